@@ -1,0 +1,19 @@
+// platform/kernel/find.hpp: directory search with Windows wildcard rules.
+#pragma once
+#include "platform/kernel/types.hpp"
+
+namespace win {
+
+// Starts a search for the entries matching the last component of pattern (a mask with * and ?,
+// matched case-insensitively) in the directory the pattern names. Entries come "." and ".."
+// first, then in the ordinal order of the upper-cased names. Fills data with the first match.
+// Returns INVALID_HANDLE_VALUE (last error ERROR_FILE_NOT_FOUND) when nothing matches.
+HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
+// The next match; FALSE with ERROR_NO_MORE_FILES at the end.
+BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);
+BOOL FindClose(HANDLE search);
+
+// True when name matches mask under the rules above (exposed for tests and fuzzing).
+bool MatchesMask(const char* name, const char* mask);
+
+}  // namespace win

@@ -1,0 +1,37 @@
+// runtime/numbers/powers.hpp: the powers of ten shared by formatting and parsing, and the x87
+// mode both compute in.
+#pragma once
+#include <cstdint>
+
+namespace corvalite {
+
+constexpr int kPowerMin = -143;
+constexpr int kPowerMax = 155;
+constexpr int kPowerCount = kPowerMax - kPowerMin + 1;  // 299
+
+// 10^k at PowersOfTen[k - kPowerMin], 80-bit extended, each within one unit in the last place.
+// All zero until BuildPowers has run.
+extern long double PowersOfTen[kPowerCount];
+
+inline long double PowerOfTen(int k) { return PowersOfTen[k - kPowerMin]; }
+// True once BuildPowers has filled the table (the low significand word of 10^155 is non-zero).
+bool PowersBuilt();
+// Fills PowersOfTen; callers run it under an X87Mode.
+void BuildPowers();
+
+// Selects the 64-bit significand and rounding toward minus infinity for its lifetime and puts
+// the caller's x87 control word and MXCSR back when it ends, so the process never keeps rounding
+// down outside the number routines.
+class X87Mode {
+public:
+    X87Mode();
+    ~X87Mode();
+    X87Mode(const X87Mode&) = delete;
+    X87Mode& operator=(const X87Mode&) = delete;
+
+private:
+    uint16_t savedControl_;
+    uint32_t savedMxcsr_;
+};
+
+}  // namespace corvalite

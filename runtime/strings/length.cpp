@@ -1,0 +1,104 @@
+// runtime/strings/length.cpp: lengths of zero-terminated texts, 16 bytes at a time.
+#include "runtime/strings/length.hpp"
+
+#include <emmintrin.h>
+
+#include <cstring>
+
+// The vector scans read whole aligned 16-byte blocks, so they may read past the terminator up to
+// the end of its block. An aligned block never crosses a page, so this is safe, but
+// AddressSanitizer would report those bytes as an overflow.
+#define CV_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
+
+namespace corvalite {
+
+namespace {
+
+inline __m128i LoadBlock(const void* at) { return _mm_load_si128(static_cast<const __m128i*>(at)); }
+
+inline uint32_t ZeroBytes(__m128i block) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
+}
+
+inline uint32_t ZeroUnits(__m128i block) {
+    return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, _mm_setzero_si128())));
+}
+
+inline uint32_t Distance(const char* from, const char* to) { return static_cast<uint32_t>(to - from); }
+
+}  // namespace
+
+CV_READS_WHOLE_BLOCKS uint32_t StrLen(const char* text) {
+    const uintptr_t address = reinterpret_cast<uintptr_t>(text);
+    const char* block = reinterpret_cast<const char*>(address & ~uintptr_t{15});
+    // Zeros before the text's first byte are shifted out.
+    uint32_t zeros = ZeroBytes(LoadBlock(block)) >> (address & 15);
+    if (zeros != 0) return static_cast<uint32_t>(__builtin_ctz(zeros));
+    block += 16;
+    // Single blocks up to a 64-byte boundary, then four blocks per step: a 64-byte aligned group
+    // never crosses a page either.
+    for (; (reinterpret_cast<uintptr_t>(block) & 63) != 0; block += 16) {
+        zeros = ZeroBytes(LoadBlock(block));
+        if (zeros != 0) return Distance(text, block) + static_cast<uint32_t>(__builtin_ctz(zeros));
+    }
+    for (;; block += 64) {
+        const __m128i a = LoadBlock(block);
+        const __m128i b = LoadBlock(block + 16);
+        const __m128i c = LoadBlock(block + 32);
+        const __m128i d = LoadBlock(block + 48);
+        // The unsigned minimum of the four has a zero byte wherever any of them has one.
+        const __m128i least = _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d));
+        if (ZeroBytes(least) == 0) continue;
+        const uint64_t all = uint64_t{ZeroBytes(a)} | uint64_t{ZeroBytes(b)} << 16 |
+                             uint64_t{ZeroBytes(c)} << 32 | uint64_t{ZeroBytes(d)} << 48;
+        return Distance(text, block) + static_cast<uint32_t>(__builtin_ctzll(all));
+    }
+}
+
+CV_READS_WHOLE_BLOCKS uint32_t WStrLen(const char16_t* text) {
+    const uintptr_t address = reinterpret_cast<uintptr_t>(text);
+    // Units at odd addresses straddle the 16-bit lanes of an aligned block.
+    if ((address & 1) != 0) return WStrLenScalar(text);
+    const char* start = reinterpret_cast<const char*>(text);
+    const char* block = reinterpret_cast<const char*>(address & ~uintptr_t{15});
+    uint32_t zeros = ZeroUnits(LoadBlock(block)) >> (address & 15);
+    if (zeros != 0) return static_cast<uint32_t>(__builtin_ctz(zeros)) / 2;
+    block += 16;
+    for (; (reinterpret_cast<uintptr_t>(block) & 63) != 0; block += 16) {
+        zeros = ZeroUnits(LoadBlock(block));
+        if (zeros != 0) return (Distance(start, block) + static_cast<uint32_t>(__builtin_ctz(zeros))) / 2;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    for (;; block += 64) {
+        // SSE2 has no unsigned 16-bit minimum, so the four compares are ORed instead.
+        const __m128i a = _mm_cmpeq_epi16(LoadBlock(block), zero);
+        const __m128i b = _mm_cmpeq_epi16(LoadBlock(block + 16), zero);
+        const __m128i c = _mm_cmpeq_epi16(LoadBlock(block + 32), zero);
+        const __m128i d = _mm_cmpeq_epi16(LoadBlock(block + 48), zero);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) continue;
+        const uint64_t all = uint64_t(uint32_t(_mm_movemask_epi8(a))) |
+                             uint64_t(uint32_t(_mm_movemask_epi8(b))) << 16 |
+                             uint64_t(uint32_t(_mm_movemask_epi8(c))) << 32 |
+                             uint64_t(uint32_t(_mm_movemask_epi8(d))) << 48;
+        return (Distance(start, block) + static_cast<uint32_t>(__builtin_ctzll(all))) / 2;
+    }
+}
+
+uint32_t StrLenScalar(const char* text) {
+    const char* at = text;
+    while (*at != '\0') ++at;
+    return Distance(text, at);
+}
+
+uint32_t WStrLenScalar(const char16_t* text) {
+    // Units are copied out, so an odd address is read without a misaligned access.
+    const char* at = reinterpret_cast<const char*>(text);
+    uint32_t units = 0;
+    for (;; at += 2, ++units) {
+        char16_t unit;
+        std::memcpy(&unit, at, sizeof unit);
+        if (unit == 0) return units;
+    }
+}
+
+}  // namespace corvalite

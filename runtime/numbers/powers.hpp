@@ -31,6 +31,7 @@ public:
 
 private:
     uint16_t savedControl_;
+    uint16_t savedStatus_;  // the caller's sticky exception flags, put back with the control word
     uint32_t savedMxcsr_;
 };
 

@@ -1,0 +1,101 @@
+// runtime/numbers/x87_mode.hpp: extended-precision arithmetic that rounds as the x87 control word
+// says. The number routines select 64-bit significands and rounding toward minus infinity with an
+// X87Mode (runtime/numbers/powers.hpp) and do every rounding step through these helpers.
+//
+// Why asm: the compiler assumes round-to-nearest and would fold, reorder or move ordinary
+// `long double` arithmetic across the instructions that change the control word. Each helper is a
+// volatile asm statement, so it stays in program order with the mode switches and is never
+// evaluated at compile time. Loads, negation and comparisons are exact and stay plain C++.
+#pragma once
+#include <cstdint>
+
+namespace corvalite::x87 {
+
+inline long double Mul(long double a, long double b) {
+    long double r;
+    asm volatile("fmulp" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
+    return r;
+}
+
+inline long double Add(long double a, long double b) {
+    long double r;
+    asm volatile("faddp" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
+    return r;
+}
+
+// a - b, as a + (-b): negation is exact, and this avoids the assemblers' reversed fsub forms.
+inline long double Sub(long double a, long double b) { return Add(a, -b); }
+
+// a / b. AT&T's operand-less "fdivp" stores st(0) / st(1) (the reversed form, in Intel terms),
+// so the dividend goes on top; a table of quotients in the tests pins the direction.
+inline long double Div(long double a, long double b) {
+    long double r;
+    asm volatile("fdivp" : "=t"(r) : "0"(a), "u"(b) : "st(1)");
+    return r;
+}
+
+// log2(x) x log10(2) in one fyl2x, with log10(2) loaded by fldlg2 in the current rounding.
+inline long double Log10(long double x) {
+    long double r;
+    asm volatile("fldlg2\n\tfxch\n\tfyl2x" : "=t"(r) : "0"(x));
+    return r;
+}
+
+// Conversion to a signed 64-bit integer in the current rounding (toward minus infinity: the
+// floor). Out of range, and for NaN, the x87 gives 0x8000000000000000.
+inline int64_t ToInt64(long double x) {
+    int64_t r;
+    asm volatile("fistpll %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
+// The same into 32 bits; out of range gives 0x80000000.
+inline int32_t ToInt32(long double x) {
+    int32_t r;
+    asm volatile("fistpl %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
+// An extended value from its parts: the biased exponent with the sign in bit 15, the significand
+// with its explicit integer bit.
+inline long double FromBits(uint16_t signExponent, uint64_t significand) {
+    long double v = 0;
+    unsigned char* bytes = reinterpret_cast<unsigned char*>(&v);
+    __builtin_memcpy(bytes, &significand, 8);
+    __builtin_memcpy(bytes + 8, &signExponent, 2);
+    return v;
+}
+
+inline uint64_t SignificandBits(long double v) {
+    uint64_t significand;
+    __builtin_memcpy(&significand, &v, 8);
+    return significand;
+}
+
+inline uint16_t ExponentBits(long double v) {
+    uint16_t signExponent;
+    __builtin_memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
+    return signExponent;
+}
+
+// The control words the number routines compute under, kept apart for the tests: precision
+// control 11 (64-bit significand) and rounding control 01 (toward minus infinity) in the x87
+// word; rounding control 01 in MXCSR; every exception masked in both.
+constexpr uint16_t kControlKeep = 0xF0C0;     // reserved bits of the caller's word
+constexpr uint16_t kControlSelect = 0x073F;   // RC=01, PC=11, all six masks
+constexpr uint32_t kMxcsrKeep = ~uint32_t{0x7F80};  // all but masks and rounding control
+constexpr uint32_t kMxcsrSelect = 0x3F80;     // RC=01, all six masks
+
+inline uint16_t ControlWord() {
+    uint16_t cw;
+    asm volatile("fnstcw %0" : "=m"(cw));
+    return cw;
+}
+
+inline uint32_t Mxcsr() {
+    uint32_t m;
+    asm volatile("stmxcsr %0" : "=m"(m));
+    return m;
+}
+
+}  // namespace corvalite::x87

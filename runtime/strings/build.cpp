@@ -1,0 +1,163 @@
+// runtime/strings/build.cpp: the string building engine. One pass measures every operand and
+// remembers what it found, the sink reserves room for the whole result once, a second pass copies
+// each operand into it (writing deferred sources straight there), and the sink delivers.
+#include "runtime/strings/build.hpp"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+#include "runtime/core/fatal.hpp"
+#include "runtime/core/start.hpp"
+#include "runtime/strings/build_sinks.hpp"
+#include "runtime/strings/deferred.hpp"
+#include "runtime/strings/length.hpp"
+#include "runtime/strings/temporaries.hpp"
+
+namespace corvalite {
+
+win::HWND TargetWindow = nullptr;
+uint32_t NextWriteCount = 0;
+
+namespace {
+
+constexpr uint32_t kMostOperands = kBuildOperandCount;
+constexpr int32_t kHeapError = 1;
+constexpr int32_t kNoSuchElement = 6;
+// Two zero bytes end 8-bit and 16-bit text alike; two more keep a 16-bit scan of a result with
+// an odd number of bytes inside the room.
+constexpr uint32_t kTerminatorBytes = 4;
+static_assert(kTerminatorBytes <= build::kRoomSlack);
+
+// One operand as the measuring pass found it.
+struct Piece {
+    const char* text;
+    uint32_t size;
+    const DeferredRecord* deferred;  // non-null: written by Materialise, not copied
+};
+
+struct Plan {
+    Piece pieces[kMostOperands];
+    uint32_t count;
+    uint32_t size;  // the whole result
+    uint32_t destination;  // ring entry of the buffer or element named before the operands
+    build::KeepList keep;
+};
+
+// The ring entry steps backward steps before index; index 0 (nothing produced yet) steps back
+// as 1 does.
+uint32_t RingBack(int32_t index, uint32_t steps) {
+    if (steps == 0) return static_cast<uint32_t>(index);
+    constexpr int32_t kUsed = kTempRingSize - 1;  // entries 1..15
+    const int32_t from = std::max(index, 1) - 1;
+    const int32_t back = static_cast<int32_t>(steps % kUsed);
+    return static_cast<uint32_t>((from - back + kUsed) % kUsed + 1);
+}
+
+void KeepDeferred(build::KeepList& keep, const DeferredRecord& record) {
+    keep.Add(record.at, record.recordBytes);
+    if (record.text != nullptr) keep.Add(record.text, uint64_t{record.textLength} + 1);
+    if (record.source != nullptr) keep.Add(record.source, uint64_t{record.sourceLength} + 1);
+}
+
+void Measure(uint32_t control, const uintptr_t* operands, Plan& plan) {
+    const uint32_t count = control & kBuildOperandCount;
+    const bool wide = (control & kBuildWide) != 0;
+    // Only the buffer, window and file forms take address operands at NextWriteCount's length.
+    const bool raise = (control & kBuildHeap) == 0 && control >= kBuildFirstFileForm;
+    const uint32_t temps =
+        static_cast<uint32_t>(std::count(operands, operands + count, kTempOperand));
+    uint32_t tempsSeen = 0;
+    uint64_t total = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uintptr_t value = operands[i];
+        Piece& piece = plan.pieces[i];
+        piece = {};
+        if (value == kTempOperand) {
+            // The first temporary of the list is the oldest, the last the current one.
+            const uint32_t entry = RingBack(TempIndex, temps - ++tempsSeen);
+            const StrDesc& temp = TempRing[entry];
+            piece = {temp.text, Magnitude(temp.length), FindDeferred(entry)};
+            if (piece.deferred != nullptr) {
+                KeepDeferred(plan.keep, *piece.deferred);
+            } else {
+                plan.keep.Add(piece.text, piece.size);
+            }
+        } else if (value <= kLastConstOperand) {
+            const StrDesc& constant = ConstStrings[value];
+            piece = {constant.text, Magnitude(constant.length), nullptr};
+        } else if (value < kTempOperand) {
+            // Past the constant table and below every address: names no text at all.
+        } else {
+            const char* text = reinterpret_cast<const char*>(value);
+            piece.text = text;
+            piece.size = wide ? 2 * WStrLen(reinterpret_cast<const char16_t*>(text)) : StrLen(text);
+            if (raise) piece.size = std::max(piece.size, NextWriteCount);
+            plan.keep.Add(text, piece.size);
+        }
+        total += piece.size;
+    }
+    // Every length a string can have is a positive 32-bit number.
+    if (total > INT32_MAX) FatalError(kHeapError, nullptr);
+    plan.count = count;
+    plan.size = static_cast<uint32_t>(total);
+    plan.destination = RingBack(TempIndex, temps);
+}
+
+uintptr_t Join(const Plan& plan, build::Sink& sink) {
+    char* const room = sink.Reserve(plan.size, plan.keep);
+    char* out = room;
+    for (uint32_t i = 0; i < plan.count; ++i) {
+        const Piece& piece = plan.pieces[i];
+        if (piece.deferred != nullptr) {
+            out = Materialise(*piece.deferred, out, piece.size);
+        } else if (piece.size != 0) {
+            // A text older than the scratch's last turn may share bytes with the room.
+            std::memmove(out, piece.text, piece.size);
+            out += piece.size;
+        }
+    }
+    std::memset(out, 0, kTerminatorBytes);
+    return sink.Deliver(room, plan.size);
+}
+
+}  // namespace
+
+uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
+    if (TempIndex == 0) StartRuntime();
+    Plan plan;
+    Measure(control, operands, plan);
+
+    const bool wide = (control & kBuildWide) != 0;
+    if ((control & kBuildHeap) != 0) {
+        if ((control & kBuildVariable) != 0) {
+            build::VariableSink variable(operands[plan.count]);
+            return Join(plan, variable);
+        }
+        StrDesc* element = TempOrigin[plan.destination];
+        // No element was read into that entry: there is nothing to assign to.
+        if (element == nullptr) FatalLine(kNoSuchElement);
+        build::ElementSink sink(element);
+        return Join(plan, sink);
+    }
+    const uint32_t kind = (control >> kBuildKindShift) & 0xFF;
+    if (kind == kBuildBufferKind) {
+        const StrDesc& buffer = TempRing[plan.destination];
+        // The room must not be the buffer itself: a short result leaves its tail untouched.
+        plan.keep.Add(buffer.text, Magnitude(buffer.length));
+        build::BufferSink sink(buffer.text, Magnitude(buffer.length));
+        return Join(plan, sink);
+    }
+    if (kind == kBuildWindowKind || kind == kBuildWideWindowKind) {
+        build::WindowSink sink(kind == kBuildWideWindowKind);
+        return Join(plan, sink);
+    }
+    if (control >= kBuildFirstFileForm) {
+        build::FileSink sink((control >> kBuildFileShift) & kBuildFileField, wide);
+        return Join(plan, sink);
+    }
+    build::ConsoleSink sink((control & kBuildWaitForKey) != 0);
+    return Join(plan, sink);
+}
+
+}  // namespace corvalite

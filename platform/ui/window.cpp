@@ -1,0 +1,54 @@
+// Window text, converted between the 8-bit and 16-bit forms through code page 1252.
+#include "platform/ui/window.hpp"
+
+#include <cstring>
+
+#include "platform/kernel/code_page.hpp"
+#include "platform/kernel/error.hpp"
+
+namespace win {
+
+BOOL SetWindowTextA(HWND window, const char* text) {
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    window->text = text != nullptr ? text : "";
+    window->wideText.clear();
+    for (char c : window->text) window->wideText += WideFromCp1252(static_cast<unsigned char>(c));
+    return TRUE;
+}
+
+BOOL SetWindowTextW(HWND window, const char16_t* text) {
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return FALSE;
+    }
+    window->wideText = text != nullptr ? text : u"";
+    window->text.clear();
+    for (char16_t c : window->wideText) window->text += static_cast<char>(Cp1252FromWide(c));
+    return TRUE;
+}
+
+int GetWindowTextA(HWND window, char* buffer, int maxCount) {
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    if (buffer == nullptr || maxCount <= 0) return 0;
+    size_t count = window->text.size();
+    if (count > static_cast<size_t>(maxCount - 1)) count = static_cast<size_t>(maxCount - 1);
+    std::memcpy(buffer, window->text.data(), count);
+    buffer[count] = '\0';
+    return static_cast<int>(count);
+}
+
+int GetWindowTextLengthA(HWND window) {
+    if (window == nullptr) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return 0;
+    }
+    return static_cast<int>(window->text.size());
+}
+
+}  // namespace win

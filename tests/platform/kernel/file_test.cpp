@@ -1,0 +1,363 @@
+#include "platform/kernel/file.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/kernel/error.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using namespace win;
+using testing_support::ReadWholeFile;
+using testing_support::TempDir;
+
+constexpr DWORD kReadWrite = GENERIC_READ | GENERIC_WRITE;
+
+HANDLE Open(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
+    return CreateFileA(path.c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL,
+                       nullptr);
+}
+
+void Write(HANDLE file, const std::string& text) {
+    DWORD written = 0;
+    ASSERT_TRUE(WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr));
+    ASSERT_EQ(written, text.size());
+}
+
+TEST(CreateFile, Dispositions) {
+    TempDir dir;
+    const struct {
+        const char* label;
+        bool exists;
+        DWORD disposition;
+        bool opens;
+        DWORD error;          // last error after the call
+        const char* content;  // of the file afterwards; null: no file
+    } rows[] = {
+        {"open existing", true, OPEN_EXISTING, true, 0, "0123456789"},
+        {"open existing, missing", false, OPEN_EXISTING, false, ERROR_FILE_NOT_FOUND, nullptr},
+        {"open always, existing", true, OPEN_ALWAYS, true, ERROR_ALREADY_EXISTS, "0123456789"},
+        {"open always, missing", false, OPEN_ALWAYS, true, 0, ""},
+        {"create always, existing", true, CREATE_ALWAYS, true, ERROR_ALREADY_EXISTS, ""},
+        {"create always, missing", false, CREATE_ALWAYS, true, 0, ""},
+        {"create new, existing", true, CREATE_NEW, false, ERROR_FILE_EXISTS, "0123456789"},
+        {"create new, missing", false, CREATE_NEW, true, 0, ""},
+        {"truncate existing", true, TRUNCATE_EXISTING, true, 0, ""},
+        {"truncate existing, missing", false, TRUNCATE_EXISTING, false, ERROR_FILE_NOT_FOUND,
+         nullptr},
+    };
+    int n = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        std::string path = dir.File("f" + std::to_string(n++));
+        if (r.exists) dir.Write(path.substr(dir.path().size() + 1), "0123456789");
+        SetLastError(12345);
+        HANDLE file = Open(path, kReadWrite, FILE_SHARE_READ, r.disposition);
+        EXPECT_EQ(file != INVALID_HANDLE_VALUE, r.opens);
+        EXPECT_EQ(GetLastError(), r.error);
+        if (file != INVALID_HANDLE_VALUE) {
+            EXPECT_TRUE(CloseHandle(file));
+        }
+        struct stat facts;
+        bool present = ::stat(path.c_str(), &facts) == 0;
+        EXPECT_EQ(present, r.content != nullptr);
+        if (r.content != nullptr) {
+            EXPECT_EQ(ReadWholeFile(path), r.content);
+        }
+    }
+}
+
+TEST(CreateFile, PathErrors) {
+    TempDir dir;
+    std::string plain = dir.Write("plain", "x");
+    const struct {
+        const char* label;
+        std::string name;
+        DWORD disposition;
+        DWORD error;
+    } rows[] = {
+        {"directory", dir.path(), OPEN_EXISTING, ERROR_ACCESS_DENIED},
+        {"directory, created", dir.path(), OPEN_ALWAYS, ERROR_ACCESS_DENIED},
+        {"missing directory", dir.File("none/f"), OPEN_EXISTING, ERROR_PATH_NOT_FOUND},
+        {"through a file", plain + "/f", OPEN_ALWAYS, ERROR_PATH_NOT_FOUND},
+        {"empty name", "", OPEN_EXISTING, ERROR_PATH_NOT_FOUND},
+        {"too long", dir.File(std::string(300, 'n')), OPEN_ALWAYS, ERROR_FILENAME_EXCED_RANGE},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EQ(Open(r.name, GENERIC_READ, FILE_SHARE_READ, r.disposition),
+                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), r.error);
+    }
+    EXPECT_EQ(CreateFileA(nullptr, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
+              INVALID_HANDLE_VALUE);
+}
+
+TEST(CreateFile, BackslashSeparatesDirectories) {
+    TempDir dir;
+    ::mkdir(dir.File("sub").c_str(), 0755);
+    dir.Write("sub/inner.txt", "inside");
+    HANDLE file = Open(dir.path() + "\\sub\\inner.txt", GENERIC_READ, FILE_SHARE_READ,
+                       OPEN_EXISTING);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    char buffer[16] = {};
+    DWORD read = 0;
+    EXPECT_TRUE(ReadFile(file, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(std::string(buffer, read), "inside");
+    CloseHandle(file);
+}
+
+TEST(CreateFile, SharingBetweenHandles) {
+    TempDir dir;
+    std::string path = dir.Write("shared", "0123456789");
+    // A writer that shares reading only, as file slots open files.
+    HANDLE writer = Open(path, kReadWrite, FILE_SHARE_READ, OPEN_ALWAYS);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    const struct {
+        const char* label;
+        DWORD access;
+        DWORD share;
+        DWORD disposition;
+        bool opens;
+    } rows[] = {
+        {"second writer", kReadWrite, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_ALWAYS, false},
+        {"reader that refuses writers", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING, false},
+        {"reader that shares writing", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+         OPEN_EXISTING, true},
+        {"truncating writer", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, CREATE_ALWAYS,
+         false},
+        {"attributes only", 0, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        HANDLE other = Open(path, r.access, r.share, r.disposition);
+        EXPECT_EQ(other != INVALID_HANDLE_VALUE, r.opens);
+        if (other != INVALID_HANDLE_VALUE) {
+            CloseHandle(other);
+        } else {
+            EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        }
+    }
+    EXPECT_EQ(ReadWholeFile(path), "0123456789");  // the refused truncation changed nothing
+    CloseHandle(writer);
+    HANDLE again = Open(path, kReadWrite, FILE_SHARE_READ, OPEN_ALWAYS);
+    EXPECT_NE(again, INVALID_HANDLE_VALUE);  // closing released the file
+    CloseHandle(again);
+}
+
+TEST(FileHandles, ReadWriteSeekAndSize) {
+    TempDir dir;
+    std::string path = dir.Write("data", "0123456789");
+    HANDLE file = Open(path, kReadWrite, FILE_SHARE_READ, OPEN_ALWAYS);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    // Append as a file slot does: to the end, then write.
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_END), 10u);
+    Write(file, "ab");
+    EXPECT_EQ(SetFilePointer(file, -3, nullptr, FILE_CURRENT), 9u);
+    char buffer[100];
+    DWORD read = 0;
+    EXPECT_TRUE(ReadFile(file, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(std::string(buffer, read), "9ab");
+    EXPECT_TRUE(ReadFile(file, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(read, 0u);  // the end of the file
+
+    SetLastError(0);
+    EXPECT_EQ(SetFilePointer(file, -100, nullptr, FILE_CURRENT), INVALID_SET_FILE_POINTER);
+    EXPECT_EQ(GetLastError(), ERROR_NEGATIVE_SEEK);
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, FILE_CURRENT), 12u);  // unmoved
+    EXPECT_EQ(SetFilePointer(file, 0, nullptr, 7), INVALID_SET_FILE_POINTER);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+
+    // Beyond 4 GiB: the high half travels in distanceHigh (the file stays sparse).
+    LONG high = 1;
+    EXPECT_EQ(SetFilePointer(file, 5, &high, FILE_BEGIN), 5u);
+    EXPECT_EQ(high, 1);
+    Write(file, "z");
+    DWORD sizeHigh = 0;
+    EXPECT_EQ(GetFileSize(file, &sizeHigh), 6u);
+    EXPECT_EQ(sizeHigh, 1u);
+    LARGE_INTEGER size;
+    EXPECT_TRUE(GetFileSizeEx(file, &size));
+    EXPECT_EQ(size.QuadPart, (int64_t{1} << 32) + 6);
+    EXPECT_TRUE(CloseHandle(file));
+}
+
+TEST(FileHandles, AccessIsCheckedPerHandle) {
+    TempDir dir;
+    std::string path = dir.Write("data", "abc");
+    HANDLE reader = Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    DWORD written = 7;
+    EXPECT_FALSE(WriteFile(reader, "x", 1, &written, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(written, 0u);
+    HANDLE writer = Open(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+    ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+    char c;
+    DWORD read = 7;
+    EXPECT_FALSE(ReadFile(writer, &c, 1, &read, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    EXPECT_EQ(read, 0u);
+    CloseHandle(reader);
+    CloseHandle(writer);
+}
+
+TEST(FileHandles, StaleAndForeignHandlesAreInvalid) {
+    TempDir dir;
+    HANDLE file = Open(dir.File("f"), kReadWrite, 0, CREATE_ALWAYS);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(CloseHandle(file));
+    int foreign = 0;
+    for (HANDLE h : {file, static_cast<HANDLE>(nullptr), INVALID_HANDLE_VALUE,
+                     static_cast<HANDLE>(&foreign)}) {
+        SetLastError(0);
+        EXPECT_FALSE(CloseHandle(h));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+        DWORD count = 5;
+        char c;
+        EXPECT_FALSE(ReadFile(h, &c, 1, &count, nullptr));
+        EXPECT_EQ(count, 0u);
+        EXPECT_EQ(GetFileSize(h, nullptr), INVALID_FILE_SIZE);
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    }
+}
+
+TEST(FileAttributes, ExactNameSizeAndKind) {
+    TempDir dir;
+    dir.Write("a*b?.txt", "twelve bytes");
+    dir.Write("aXbY.txt", "other");
+    ::mkdir(dir.File("sub").c_str(), 0755);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    // A name with wildcard characters is that one file, not a mask.
+    ASSERT_TRUE(GetFileAttributesExA(dir.File("a*b?.txt").c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.nFileSizeLow, 12u);
+    EXPECT_EQ(data.nFileSizeHigh, 0u);
+    EXPECT_EQ(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    ASSERT_TRUE(GetFileAttributesExA(dir.File("sub").c_str(), GetFileExInfoStandard, &data));
+    EXPECT_NE(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+
+    EXPECT_FALSE(GetFileAttributesExA(dir.File("a*.txt").c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(GetFileAttributesExA(dir.File("no/x").c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(GetLastError(), ERROR_PATH_NOT_FOUND);
+}
+
+TEST(FileTimes, SystemTimeToFileTimeKnownInstants) {
+    const struct {
+        SYSTEMTIME time;
+        uint64_t ticks;
+    } rows[] = {
+        {{1601, 1, 0, 1, 0, 0, 0, 0}, 0},
+        {{1970, 1, 4, 1, 0, 0, 0, 0}, 116444736000000000ull},
+        {{2000, 2, 2, 29, 12, 30, 15, 250}, 125963010152500000ull},
+    };
+    for (const auto& r : rows) {
+        FILETIME ft{};
+        ASSERT_TRUE(SystemTimeToFileTime(&r.time, &ft));
+        EXPECT_EQ((uint64_t{ft.dwHighDateTime} << 32) | ft.dwLowDateTime, r.ticks);
+    }
+    const SYSTEMTIME invalid[] = {
+        {2001, 2, 0, 29, 0, 0, 0, 0},  // no leap day
+        {1600, 12, 0, 31, 0, 0, 0, 0},
+        {2000, 13, 0, 1, 0, 0, 0, 0},
+        {2000, 1, 0, 1, 24, 0, 0, 0},
+    };
+    for (const SYSTEMTIME& t : invalid) {
+        FILETIME ft{};
+        EXPECT_FALSE(SystemTimeToFileTime(&t, &ft));
+        EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
+    }
+}
+
+TEST(FileTimes, SetFileTimeNeedsWriteAccess) {
+    TempDir dir;
+    std::string path = dir.Write("stamp", "x");
+    SYSTEMTIME when{2010, 6, 0, 15, 8, 0, 0, 0};
+    FILETIME ft;
+    ASSERT_TRUE(SystemTimeToFileTime(&when, &ft));
+
+    HANDLE reader = Open(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+    EXPECT_FALSE(SetFileTime(reader, &ft, &ft, &ft));
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    CloseHandle(reader);
+
+    HANDLE writer = Open(path, kReadWrite, FILE_SHARE_READ, OPEN_EXISTING);
+    EXPECT_TRUE(SetFileTime(writer, &ft, &ft, &ft));
+    CloseHandle(writer);
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    ASSERT_TRUE(GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data));
+    EXPECT_EQ(data.ftLastWriteTime.dwLowDateTime, ft.dwLowDateTime);
+    EXPECT_EQ(data.ftLastWriteTime.dwHighDateTime, ft.dwHighDateTime);
+    EXPECT_EQ(data.ftLastAccessTime.dwHighDateTime, ft.dwHighDateTime);
+
+    SYSTEMTIME now;
+    GetSystemTime(&now);
+    EXPECT_GE(now.wYear, 2024);
+    EXPECT_TRUE(SystemTimeToFileTime(&now, &ft));
+}
+
+TEST(SearchPath, ListOfDirectoriesAndBufferRules) {
+    TempDir first, second;
+    first.Write("only-first.txt", "1");
+    second.Write("both.txt", "2");
+    first.Write("both.txt", "1");
+    second.Write("only-second.cfg", "2");
+    std::string list = first.path() + ";" + second.path() + "\\";
+    char buffer[MAX_PATH];
+    char* filePart = nullptr;
+
+    const struct {
+        const char* name;
+        const char* extension;
+        std::string found;  // empty: not found
+    } rows[] = {
+        {"both.txt", nullptr, first.File("both.txt")},
+        {"only-second.cfg", nullptr, second.File("only-second.cfg")},
+        {"only-second", ".cfg", second.File("only-second.cfg")},
+        {"only-first.txt", ".cfg", first.File("only-first.txt")},  // has an extension already
+        {"nowhere.txt", nullptr, ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        DWORD n = SearchPathA(list.c_str(), r.name, r.extension, sizeof buffer, buffer, &filePart);
+        if (r.found.empty()) {
+            EXPECT_EQ(n, 0u);
+            EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+            continue;
+        }
+        EXPECT_EQ(n, r.found.size());
+        EXPECT_EQ(std::string(buffer), r.found);
+        EXPECT_STREQ(filePart, r.found.substr(r.found.rfind('/') + 1).c_str());
+    }
+    // Too small: the size needed, terminator included, and the buffer left alone.
+    std::string want = first.File("both.txt");
+    char small[8] = "keep";
+    EXPECT_EQ(SearchPathA(list.c_str(), "both.txt", nullptr, sizeof small, small, nullptr),
+              want.size() + 1);
+    EXPECT_STREQ(small, "keep");
+    EXPECT_EQ(SearchPathA(list.c_str(), "both.txt", nullptr, static_cast<DWORD>(want.size()),
+                          buffer, nullptr),
+              want.size() + 1);
+}
+
+TEST(SearchPath, DefaultOrderFindsTheCurrentDirectory) {
+    TempDir dir;
+    dir.Write("here.txt", "x");
+    dir.Enter();
+    char buffer[4096];
+    DWORD n = SearchPathA(nullptr, "here.txt", nullptr, sizeof buffer, buffer, nullptr);
+    ASSERT_GT(n, 0u);
+    struct stat a, b;
+    ASSERT_EQ(::stat(buffer, &a), 0);
+    ASSERT_EQ(::stat(dir.File("here.txt").c_str(), &b), 0);
+    EXPECT_EQ(a.st_ino, b.st_ino);
+    EXPECT_EQ(buffer[0], '/');
+    // A name along PATH: every Linux system has sh in one of its directories.
+    EXPECT_GT(SearchPathA(nullptr, "sh", nullptr, sizeof buffer, buffer, nullptr), 0u);
+}
+
+}  // namespace

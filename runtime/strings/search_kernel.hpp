@@ -1,0 +1,110 @@
+// runtime/strings/search_kernel.hpp: the vector pattern scans, written once over a register type
+// V and included by one file per instruction set, inside that set's target region. Everything
+// here is a template on V, so each instruction set gets code of its own.
+//
+// V provides: kWidth (16, 32 or 64), Reg, Splat(byte), Load(unaligned), LoadAligned, Or, and
+// Eq(a, b) -> a bit per byte position (bit i for byte i).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "runtime/strings/search_scan.hpp"
+
+// The forward scan reads whole aligned blocks ahead of the text to find its terminator in the
+// same pass. An aligned block never crosses a page, so the bytes past the terminator that it
+// reads are mapped, but AddressSanitizer would report them as an overflow.
+#define CV_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
+
+namespace corvalite::search_kernel {
+
+// Candidates are positions whose first two bytes and byte k match; k is the last byte of the
+// pattern, or the byte at kWidth for longer patterns, so that every load stays within two blocks.
+template <class V>
+struct Filter {
+    typename V::Reg first, second, kth, foldFirst, foldRest;
+    size_t k;
+
+    Filter(const Needle& needle) {
+        const uint8_t bitFirst = needle.fold == ScanFold::kExact ? 0 : 0x20;
+        const uint8_t bitRest = needle.fold == ScanFold::kAll ? 0x20 : 0;
+        k = needle.length - 1 < V::kWidth ? needle.length - 1 : V::kWidth;
+        first = V::Splat(needle.bytes[0] | bitFirst);
+        second = V::Splat(needle.bytes[1] | bitRest);
+        kth = V::Splat(needle.bytes[k] | bitRest);
+        foldFirst = V::Splat(bitFirst);
+        foldRest = V::Splat(bitRest);
+    }
+
+    // Bit i: position at + i is a candidate. Reads at[0, kWidth + k).
+    uint64_t Candidates(const uint8_t* at, typename V::Reg atBlock) const {
+        return V::Eq(V::Or(atBlock, foldFirst), first) &
+               V::Eq(V::Or(V::Load(at + 1), foldRest), second) &
+               V::Eq(V::Or(V::Load(at + k), foldRest), kth);
+    }
+};
+
+template <class V>
+inline bool SameRest(const uint8_t* text, const Needle& needle) {
+    const bool fold = needle.fold == ScanFold::kAll;
+    for (size_t i = 2; i < needle.length; ++i) {
+        const uint8_t t = text[i];
+        const uint8_t p = needle.bytes[i];
+        if (fold ? (t == 0 || (t | 0x20) != (p | 0x20)) : t != p) return false;
+    }
+    return true;
+}
+
+// Works through aligned blocks, loading the next one before testing the current: when neither
+// holds a zero, every byte the candidate test reads is text. The block that holds the terminator
+// goes to the scalar twin, which stops there.
+template <class V>
+CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Needle& needle) {
+    constexpr size_t kWidth = V::kWidth;
+    const Filter<V> filter(needle);
+    const typename V::Reg zero = V::Splat(0);
+    const uint8_t* start = text + from;
+    const uint8_t* block =
+        reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(start) & ~uintptr_t{kWidth - 1});
+    const unsigned skip = static_cast<unsigned>(start - block);
+    typename V::Reg current = V::LoadAligned(block);
+    if ((V::Eq(current, zero) >> skip) != 0) return FindForwardScalar(text, from, needle);
+    uint64_t live = ~uint64_t{0} << skip;  // positions before from are not tried
+    for (;;) {
+        const typename V::Reg next = V::LoadAligned(block + kWidth);
+        if (V::Eq(next, zero) != 0) {
+            // The current block may begin before the text, or before from.
+            const ptrdiff_t here = block - text;
+            return FindForwardScalar(text, here > ptrdiff_t(from) ? size_t(here) : from, needle);
+        }
+        uint64_t candidates = filter.Candidates(block, current) & live;
+        while (candidates != 0) {
+            const uint8_t* at = block + __builtin_ctzll(candidates);
+            if (SameRest<V>(at, needle)) return at - text;
+            candidates &= candidates - 1;
+        }
+        live = ~uint64_t{0};
+        block += kWidth;
+        current = next;
+    }
+}
+
+// The length is known here, so the loads stay inside the text: a block of positions
+// [base, base + kWidth) reads up to base + kWidth - 1 + k <= last + length - 1.
+template <class V>
+int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
+    constexpr int64_t kWidth = static_cast<int64_t>(V::kWidth);
+    const Filter<V> filter(needle);
+    int64_t base = last - (kWidth - 1);
+    for (; base >= 0; base -= kWidth) {
+        const uint8_t* at = text + base;
+        uint64_t candidates = filter.Candidates(at, V::Load(at));
+        while (candidates != 0) {
+            const int bit = 63 - __builtin_clzll(candidates);
+            if (SameRest<V>(at + bit, needle)) return base + bit;
+            candidates &= ~(uint64_t{1} << bit);
+        }
+    }
+    return FindBackwardScalar(text, base + kWidth - 1, needle);
+}
+
+}  // namespace corvalite::search_kernel

@@ -1,0 +1,77 @@
+// runtime/strings/search_scan.cpp: the scalar twins of the pattern scans and the choice of the
+// vector scan by what the processor offers.
+#include "runtime/strings/search_scan.hpp"
+
+namespace corvalite {
+
+namespace {
+
+inline bool SameByte(uint8_t textByte, uint8_t patternByte, bool fold) {
+    if (!fold) return textByte == patternByte;
+    // The terminator folds to a blank, but it ends the text: it never equals.
+    return textByte != 0 && (textByte | 0x20) == (patternByte | 0x20);
+}
+
+ScanIsa BestIsa() {
+    static const ScanIsa best = [] {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512bw")) return ScanIsa::kAvx512;
+        if (__builtin_cpu_supports("avx2")) return ScanIsa::kAvx2;
+        return ScanIsa::kSse2;
+    }();
+    return best;
+}
+
+}  // namespace
+
+bool MatchesAt(const uint8_t* text, const Needle& needle) {
+    for (size_t i = 0; i < needle.length; ++i) {
+        const bool fold = needle.fold == ScanFold::kAll || (needle.fold == ScanFold::kFirst && i == 0);
+        if (!SameByte(text[i], needle.bytes[i], fold)) return false;
+    }
+    return true;
+}
+
+int64_t FindForwardScalar(const uint8_t* text, size_t from, const Needle& needle) {
+    for (size_t at = from; text[at] != 0; ++at) {
+        if (MatchesAt(text + at, needle)) return static_cast<int64_t>(at);
+    }
+    return -1;
+}
+
+int64_t FindBackwardScalar(const uint8_t* text, int64_t last, const Needle& needle) {
+    for (int64_t at = last; at >= 0; --at) {
+        if (MatchesAt(text + at, needle)) return at;
+    }
+    return -1;
+}
+
+bool ScanIsaAvailable(ScanIsa isa) { return static_cast<int>(isa) <= static_cast<int>(BestIsa()); }
+
+int64_t FindForwardOn(ScanIsa isa, const uint8_t* text, size_t from, const Needle& needle) {
+    switch (isa) {
+        case ScanIsa::kAvx512: return FindForwardAvx512(text, from, needle);
+        case ScanIsa::kAvx2: return FindForwardAvx2(text, from, needle);
+        case ScanIsa::kSse2: break;
+    }
+    return FindForwardSse2(text, from, needle);
+}
+
+int64_t FindBackwardOn(ScanIsa isa, const uint8_t* text, int64_t last, const Needle& needle) {
+    switch (isa) {
+        case ScanIsa::kAvx512: return FindBackwardAvx512(text, last, needle);
+        case ScanIsa::kAvx2: return FindBackwardAvx2(text, last, needle);
+        case ScanIsa::kSse2: break;
+    }
+    return FindBackwardSse2(text, last, needle);
+}
+
+int64_t FindForward(const uint8_t* text, size_t from, const Needle& needle) {
+    return FindForwardOn(BestIsa(), text, from, needle);
+}
+
+int64_t FindBackward(const uint8_t* text, int64_t last, const Needle& needle) {
+    return FindBackwardOn(BestIsa(), text, last, needle);
+}
+
+}  // namespace corvalite

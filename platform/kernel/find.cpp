@@ -105,10 +105,11 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
     } else {
         DIR* listing = ::opendir(directory.c_str());
         if (listing == nullptr) return Fail(detail::PathError(errno, directory + "/x"));
-        // The root has no "." or "..", as on Windows.
-        struct stat self;
-        bool root = ::stat(directory.c_str(), &self) == 0 && self.st_ino == 2 &&
-                    std::string_view(directory).find_first_not_of('/') == std::string_view::npos;
+        // The root, the one directory that is its own parent, has no "." or "..", as on Windows.
+        struct stat self, parent;
+        bool root = ::stat(directory.c_str(), &self) == 0 &&
+                    ::stat((directory + "/..").c_str(), &parent) == 0 &&
+                    self.st_dev == parent.st_dev && self.st_ino == parent.st_ino;
         while (dirent* entry = ::readdir(listing)) {
             std::string name = entry->d_name;
             if (root && (name == "." || name == "..")) continue;

@@ -1,0 +1,181 @@
+#include "platform/kernel/find.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/kernel/error.hpp"
+#include "tests/support/temp_dir.hpp"
+
+namespace {
+
+using namespace win;
+using testing_support::TempDir;
+
+TEST(MatchesMask, WindowsWildcardRules) {
+    const struct {
+        const char* mask;
+        const char* name;
+        bool matches;
+    } rows[] = {
+        {"*.as?", "x.as", true},
+        {"*.as?", "X.ASM", true},
+        {"*.as?", "x.asmx", false},
+        {"*.as?", "x.y.asc", true},
+        {"*.as?", "xas", false},
+        {"a?c", "abc", true},
+        {"a?c", "a.c", false},
+        {"a?c", "ac", false},
+        {"a??", "a", true},      // ? takes nothing at the end of the name
+        {"a??.txt", "a.txt", true},  // ...or at a dot
+        {"x.*", "x", true},
+        {"x.*", "x.", true},
+        {"x.*", "x.y.z", true},
+        {"x.*", "xy", false},
+        {"*.?", "abc", true},
+        {"*.?", "a.b", true},
+        {"*.?", "a.bc", false},
+        {"*.*", "noextension", true},
+        {"*.*", "a.b.c", true},
+        {"*.*", ".", true},
+        {"*", "..", true},
+        {"*.", "README", true},
+        {"*.", "read.me", false},
+        {"*.", "trailing.", true},
+        {"abc.", "abc", true},
+        {"*.txt", ".", false},
+        {"*.txt", "a.txt.bak", false},
+        {"*.txt", "a.bak.txt", true},
+        {"*a*b*", "xxaxxbxx", true},
+        {"*a*b*", "xxbxxaxx", false},
+        {"FILE.TXT", "file.txt", true},
+        {"file.txt", "file.txtx", false},
+        {"\xE9t\xE9", "\xC9T\xC9", true},  // accented letters fold in the 8-bit page
+        {"\xFF", "\x9F", true},
+        {"\xD7", "\xF7", false},              // × and ÷ are not a case pair
+        {"", "a", false},
+        {"*", "", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.mask) + " vs " + r.name);
+        EXPECT_EQ(MatchesMask(r.name, r.mask), r.matches);
+    }
+}
+
+TEST(MatchesMask, LongMasksStayLinear) {
+    std::string name(5000, 'a');
+    std::string mask;
+    for (int i = 0; i < 200; ++i) mask += "*a";
+    mask += "b";
+    EXPECT_FALSE(MatchesMask(name.c_str(), mask.c_str()));
+    EXPECT_TRUE(MatchesMask((name + "b").c_str(), mask.c_str()));
+}
+
+std::vector<std::string> Found(const std::string& pattern) {
+    std::vector<std::string> names;
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(pattern.c_str(), &data);
+    if (search == INVALID_HANDLE_VALUE) return names;
+    do {
+        names.push_back(data.cFileName);
+    } while (FindNextFileA(search, &data));
+    EXPECT_EQ(GetLastError(), ERROR_NO_MORE_FILES);
+    EXPECT_TRUE(FindClose(search));
+    return names;
+}
+
+class FindFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"b.asm", "A.as", "c.asmx", "_under.as", "Zed.asc", "a.txt",
+                                 "\xE9l\xE8ve.asm", "noext", "q*mark.as"}) {
+            dir_.Write(name, "12345");
+        }
+        ::mkdir(dir_.File("sub").c_str(), 0755);
+        dir_.Write("sub/inner.txt", "x");
+    }
+    TempDir dir_;
+};
+
+TEST_F(FindFiles, OrderDotsFirstThenUpperCasedOrdinal) {
+    // '_' (0x5F) sorts after the letters once they are upper case; é after everything ASCII.
+    EXPECT_EQ(Found(dir_.File("*.as?")),
+              (std::vector<std::string>{"A.as", "b.asm", "q*mark.as", "Zed.asc", "_under.as",
+                                        "\xE9l\xE8ve.asm"}));
+    EXPECT_EQ(Found(dir_.File("*")),
+              (std::vector<std::string>{".", "..", "A.as", "a.txt", "b.asm", "c.asmx", "noext",
+                                        "q*mark.as", "sub", "Zed.asc", "_under.as",
+                                        "\xE9l\xE8ve.asm"}));
+    EXPECT_EQ(Found(dir_.File("*.")), (std::vector<std::string>{".", "..", "noext", "sub"}));
+}
+
+TEST_F(FindFiles, DirectoryPartsAndExactNames) {
+    dir_.Enter();
+    EXPECT_EQ(Found("sub/*.txt"), std::vector<std::string>{"inner.txt"});
+    EXPECT_EQ(Found("sub\\*.txt"), std::vector<std::string>{"inner.txt"});
+    EXPECT_EQ(Found(dir_.path() + "\\sub\\inner.*"), std::vector<std::string>{"inner.txt"});
+    EXPECT_EQ(Found("*.as?").size(), 6u);
+    EXPECT_EQ(Found("noext"), std::vector<std::string>{"noext"});
+    EXPECT_EQ(Found("NOEXT"), std::vector<std::string>{"noext"});  // names match in any case
+    EXPECT_EQ(Found("sub"), std::vector<std::string>{"sub"});
+    // A name holding a wildcard is a mask: it finds itself among others it matches.
+    EXPECT_EQ(Found("q*mark.as"), std::vector<std::string>{"q*mark.as"});
+}
+
+TEST_F(FindFiles, EntryDataDescribesTheFile) {
+    WIN32_FIND_DATAA data;
+    HANDLE search = FindFirstFileA(dir_.File("sub*").c_str(), &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(data.cFileName, "sub");
+    EXPECT_NE(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_FALSE(FindNextFileA(search, &data));
+    FindClose(search);
+
+    search = FindFirstFileA(dir_.File("b.asm").c_str(), &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(data.nFileSizeLow, 5u);
+    EXPECT_EQ(data.nFileSizeHigh, 0u);
+    EXPECT_EQ(data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_NE(data.ftLastWriteTime.dwHighDateTime, 0u);
+    EXPECT_STREQ(data.cAlternateFileName, "");
+    FindClose(search);
+}
+
+TEST_F(FindFiles, FailuresAndHandles) {
+    WIN32_FIND_DATAA data;
+    data.dwFileAttributes = 128;
+    const struct {
+        std::string pattern;
+        DWORD error;
+    } rows[] = {
+        {dir_.File("*.none"), ERROR_FILE_NOT_FOUND},
+        {dir_.File("missing"), ERROR_FILE_NOT_FOUND},
+        {dir_.File("nodir/*"), ERROR_PATH_NOT_FOUND},
+        {dir_.File("sub/"), ERROR_FILE_NOT_FOUND},
+        {"", ERROR_FILE_NOT_FOUND},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.pattern);
+        EXPECT_EQ(FindFirstFileA(r.pattern.c_str(), &data), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), r.error);
+    }
+    EXPECT_EQ(data.dwFileAttributes, 128u);  // a failed search leaves the record alone
+
+    HANDLE search = FindFirstFileA(dir_.File("*").c_str(), &data);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(FindClose(search));
+    EXPECT_FALSE(FindClose(search));
+    EXPECT_FALSE(FindNextFileA(search, &data));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(FindClose(nullptr));
+}
+
+TEST(FindRoot, HasNoDotEntries) {
+    std::vector<std::string> names = Found("/*");
+    ASSERT_FALSE(names.empty());
+    EXPECT_NE(names[0], ".");
+}
+
+}  // namespace

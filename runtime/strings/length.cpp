@@ -7,14 +7,14 @@
 
 // The vector scans read whole aligned 16-byte blocks, so they may read past the terminator up to
 // the end of its block. An aligned block never crosses a page, so this is safe, but
-// AddressSanitizer would report those bytes as an overflow.
+// AddressSanitizer would report those bytes as an overflow: the scans and their load are exempt.
 #define CV_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
 
 namespace corvalite {
 
 namespace {
 
-inline __m128i LoadBlock(const void* at) { return _mm_load_si128(static_cast<const __m128i*>(at)); }
+CV_READS_WHOLE_BLOCKS inline __m128i LoadBlock(const void* at) { return _mm_load_si128(static_cast<const __m128i*>(at)); }
 
 inline uint32_t ZeroBytes(__m128i block) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));

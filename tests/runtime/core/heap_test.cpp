@@ -1,0 +1,186 @@
+// Heap blocks, the failure paths of allocating and freeing, and the registry of heap strings.
+#include "runtime/core/heap.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "platform/kernel/heap.hpp"
+#include "platform/kernel/seams.hpp"
+#include "platform/ui/headless/message_boxes.hpp"
+#include "runtime/core/fatal.hpp"
+#include "runtime/core/str_desc.hpp"
+
+namespace corvalite {
+namespace {
+
+char* Fake(uintptr_t value) { return reinterpret_cast<char*>(value); }
+
+int SlotOf(const void* block) {
+    for (int i = 0; i < kStringSlotCount; ++i) {
+        if (StringSlots[i] == block) return i;
+    }
+    return -1;
+}
+
+TEST(AllocBlock, CountsEveryCallAndZeroesOnRequest) {
+    auto* block = static_cast<unsigned char*>(AllocBlock(64, win::HEAP_ZERO_MEMORY));
+    ASSERT_NE(block, nullptr);
+    for (int i = 0; i < 64; ++i) EXPECT_EQ(block[i], 0) << i;
+    FreeBlock(block);
+    EXPECT_EQ(AllocCount, 1u);
+    EXPECT_EQ(FreeCount, 1u);
+}
+
+TEST(AllocBlock, FailureIsFatalErrorOne) {
+    struct Row {
+        const char* label;
+        void (*arrange)();
+        size_t size;
+    } const rows[] = {
+        {"the heap refuses", [] { win::seam::FailNextAllocation(); }, 16},
+        {"no heap at all", [] { win::seam::SetProcessHeapMissing(true); }, 16},
+        {"a size no heap can give", [] {}, SIZE_MAX},
+        {"just past what any heap gives", [] {}, (size_t{1} << 40) + 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EXIT(
+            {
+                r.arrange();
+                AllocBlock(r.size, 0);
+            },
+            testing::ExitedWithCode(255), "Fatal error:\nHeapAlloc\n");
+    }
+}
+
+TEST(FreeBlock, IgnoresNullAndTheEmptyString) {
+    FreeBlock(nullptr);
+    FreeBlock(EmptyString());
+    EXPECT_EQ(FreeCount, 0u);
+    EXPECT_EQ(EmptyStringWord, 0u);
+}
+
+TEST(FreeBlock, WithoutAHeapIsFatalErrorTwoWithTheBlocksText) {
+    char* block = static_cast<char*>(AllocBlock(16, 0));
+    std::strcpy(block, "old value");
+    EXPECT_EXIT(
+        {
+            win::seam::SetProcessHeapMissing(true);
+            FreeBlock(block);
+        },
+        testing::ExitedWithCode(254), "Fatal error:\nHeapFree\nold value\n");
+}
+
+TEST(FreeBlock, AFailedFreeAsksAndNoOrYesGoOn) {
+    for (int answer : {win::IDNO, win::IDYES}) {
+        SCOPED_TRACE(answer);
+        win::headless::ScriptMessageBoxes({answer});
+        void* block = AllocBlock(8, 0);
+        const uint32_t before = FreeCount;
+        win::seam::FailNextFree();
+        FreeBlock(block);
+        EXPECT_EQ(FreeCount, before + 1);
+        const auto& boxes = win::headless::ShownMessageBoxes();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].caption, "HeapFree error. INT3?");
+        EXPECT_EQ(boxes[0].type, win::MB_YESNOCANCEL);
+        EXPECT_EQ(boxes[0].text, std::to_string(reinterpret_cast<intptr_t>(block)));
+        FreeBlock(block);  // the failed free left the block alive
+    }
+}
+
+TEST(FreeBlock, CancelInTheFailureBoxIsFatalErrorTwo) {
+    char* block = static_cast<char*>(AllocBlock(8, 0));
+    std::strcpy(block, "kept");
+    EXPECT_EXIT(
+        {
+            win::headless::ScriptMessageBoxes({win::IDCANCEL});
+            win::seam::FailNextFree();
+            FreeBlock(block);
+        },
+        testing::ExitedWithCode(254), "HeapFree error. INT3\\?.*Fatal error:\nHeapFree\nkept\n");
+}
+
+TEST(RegisterString, TakesTheLowestFreeSlot) {
+    char* blocks[5];
+    for (int i = 0; i < 5; ++i) {
+        blocks[i] = AllocString(4, 0);
+        EXPECT_EQ(SlotOf(blocks[i]), i);
+    }
+    FreeString(reinterpret_cast<intptr_t>(blocks[2]));
+    EXPECT_EQ(StringSlots[2], nullptr);
+    char* again = AllocString(4, 0);
+    EXPECT_EQ(SlotOf(again), 2);
+}
+
+// Registration never dereferences, so made-up pointer values probe the search directly: a slot
+// whose low or high half alone is zero is still taken.
+TEST(RegisterString, FindsTheFirstZeroSlotAnywhereInAGroup) {
+    const uintptr_t halfZero[] = {uintptr_t{1} << 32, 0xFFFFFFFF00000000u, 0x00000000FFFFFFFFu, 1};
+    std::mt19937 random(20261213);
+    for (int round = 0; round < 2000; ++round) {
+        std::memset(StringSlots, 0, sizeof StringSlots);
+        // Occupy a random prefix and some random slots beyond it.
+        const int prefix = static_cast<int>(random() % kStringSlotCount);
+        for (int i = 0; i < prefix; ++i) StringSlots[i] = Fake(halfZero[random() % 4]);
+        for (int i = prefix + 1; i < kStringSlotCount; ++i) {
+            if (random() % 2) StringSlots[i] = Fake(halfZero[random() % 4]);
+        }
+        EXPECT_EQ(RegisterString(Fake(0x1234)), Fake(0x1234));
+        ASSERT_EQ(StringSlots[prefix], Fake(0x1234)) << "round " << round << " prefix " << prefix;
+    }
+    std::memset(StringSlots, 0, sizeof StringSlots);
+}
+
+TEST(RegisterString, FillsTheLastSlotThenIsFatalErrorEight) {
+    // Real blocks: the fatal error frees every registered one.
+    for (int i = 0; i < kStringSlotCount - 1; ++i) AllocString(1, 0);
+    char* last = AllocString(1, 0);
+    EXPECT_EQ(StringSlots[kStringSlotCount - 1], last);
+    EXPECT_EQ(StringSlots[kStringSlotCount], nullptr);
+    EXPECT_EXIT(
+        {
+            DebugValue = 5;  // index 8 has no "#", so no suffix either
+            RegisterString(Fake(0x7777));
+        },
+        testing::ExitedWithCode(248), "Fatal error:\nToo many strings: increase CvHeapStrings\n$");
+}
+
+TEST(FreeString, LeavesUnregisteredBlocksAlone) {
+    char* loose = static_cast<char*>(AllocBlock(8, 0));
+    char* kept = AllocString(8, 0);
+    FreeString(0);
+    FreeString(reinterpret_cast<intptr_t>(loose));
+    EXPECT_EQ(FreeCount, 0u);
+    EXPECT_EQ(SlotOf(kept), 0);
+    std::strcpy(loose, "alive");  // still a live block
+    FreeBlock(loose);
+}
+
+TEST(FreeString, AllFreesEveryRegisteredBlockOnce) {
+    for (int i = 0; i < 7; ++i) AllocString(8, 0);
+    FreeString(reinterpret_cast<intptr_t>(StringSlots[3]));
+    EXPECT_EQ(FreeCount, 1u);
+    FreeString(-1);
+    EXPECT_EQ(FreeCount, 7u);
+    FreeString(-1);
+    EXPECT_EQ(FreeCount, 7u);
+    for (int i = 0; i <= kStringSlotCount; ++i) EXPECT_EQ(StringSlots[i], nullptr) << i;
+}
+
+TEST(FreeString, FreesOnlyTheFirstSlotHoldingTheBlock) {
+    char* block = AllocString(8, 0);
+    RegisterString(block);  // duplicates are not checked
+    FreeString(reinterpret_cast<intptr_t>(block));
+    EXPECT_EQ(StringSlots[0], nullptr);
+    EXPECT_EQ(StringSlots[1], block);
+    EXPECT_EQ(FreeCount, 1u);
+    StringSlots[1] = nullptr;
+}
+
+}  // namespace
+}  // namespace corvalite

@@ -1,0 +1,116 @@
+// Text lengths: the vector scans against their plain twins at every alignment and at the very
+// end of readable memory.
+#include "runtime/strings/length.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace corvalite {
+namespace {
+
+// Two pages, the second unreadable: a text ending at the boundary has its terminator as the
+// last readable byte, so any read past it faults.
+class GuardedPage {
+public:
+    GuardedPage() : size_(static_cast<size_t>(sysconf(_SC_PAGESIZE))) {
+        void* at = mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (at == MAP_FAILED) throw std::runtime_error("mmap");
+        base_ = static_cast<char*>(at);
+        mprotect(base_ + size_, size_, PROT_NONE);
+    }
+    ~GuardedPage() { munmap(base_, 2 * size_); }
+    char* End() const { return base_ + size_; }
+    size_t Size() const { return size_; }
+
+private:
+    size_t size_;
+    char* base_;
+};
+
+TEST(StrLen, MatchesItsTwinAtEveryAlignment) {
+    alignas(64) static char buffer[512 + 64];
+    for (size_t offset = 0; offset < 64; ++offset) {
+        for (size_t length = 0; length < 300; ++length) {
+            std::memset(buffer, 'a', sizeof buffer);
+            buffer[offset + length] = '\0';
+            // Zeros before the text must not count.
+            if (offset > 0) buffer[offset - 1] = '\0';
+            const char* text = buffer + offset;
+            ASSERT_EQ(StrLenScalar(text), length);
+            ASSERT_EQ(StrLen(text), length) << "offset " << offset;
+        }
+    }
+}
+
+TEST(StrLen, ReadsBytesAbove127AsNonZero) {
+    alignas(16) char text[80];
+    for (size_t i = 0; i < sizeof text; ++i) text[i] = static_cast<char>(0x80 + i);
+    text[70] = '\0';
+    EXPECT_EQ(StrLen(text + 3), 67u);
+    EXPECT_EQ(StrLen(text + 3), StrLenScalar(text + 3));
+}
+
+TEST(StrLen, StopsAtTheEndOfReadableMemory) {
+    GuardedPage page;
+    for (size_t length = 0; length < 200; ++length) {
+        char* text = page.End() - 1 - length;
+        std::memset(text, 'z', length);
+        text[length] = '\0';
+        EXPECT_EQ(StrLen(text), length);
+        EXPECT_EQ(StrLenScalar(text), length);
+    }
+}
+
+TEST(StrLen, LongTextsMatchTheirTwin) {
+    std::mt19937 random(1213);
+    std::vector<char> text(70000);
+    for (char& c : text) c = static_cast<char>(1 + random() % 255);
+    for (size_t end : {size_t{64}, size_t{65535}, size_t{65536}, size_t{69999}}) {
+        text[end] = '\0';
+        for (size_t start : {size_t{0}, size_t{1}, size_t{17}, size_t{63}}) {
+            EXPECT_EQ(StrLen(text.data() + start), end - start);
+        }
+        text[end] = 'q';
+    }
+}
+
+TEST(WStrLen, MatchesItsTwinAtEveryByteOffset) {
+    alignas(64) static unsigned char buffer[640 + 64];
+    for (size_t offset = 0; offset < 64; ++offset) {
+        for (size_t units = 0; units < 150; ++units) {
+            // Bytes 01 00 01 00 ...: every unit, at even and odd offsets alike (0x0001 or
+            // 0x0100), holds a zero byte without being a zero unit.
+            for (size_t i = 0; i < sizeof buffer; i += 2) {
+                buffer[i] = 0x01;
+                buffer[i + 1] = 0x00;
+            }
+            std::memset(buffer + offset + 2 * units, 0, 2);
+            if (offset >= 2) std::memset(buffer + offset - 2, 0, 2);
+            const auto* text = reinterpret_cast<const char16_t*>(buffer + offset);
+            ASSERT_EQ(WStrLenScalar(text), units);
+            ASSERT_EQ(WStrLen(text), units) << "offset " << offset;
+        }
+    }
+}
+
+TEST(WStrLen, StopsAtTheEndOfReadableMemory) {
+    GuardedPage page;
+    for (size_t units = 0; units < 100; ++units) {
+        for (size_t odd : {size_t{0}, size_t{1}}) {
+            char* end = page.End() - 2 - odd;
+            char* start = end - 2 * units;
+            std::memset(start, 'w', 2 * units);
+            std::memset(end, 0, 2);
+            if (odd) end[2] = 0;
+            EXPECT_EQ(WStrLen(reinterpret_cast<const char16_t*>(start)), units) << odd;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvalite

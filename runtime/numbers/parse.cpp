@@ -1,0 +1,460 @@
+// runtime/numbers/parse.cpp: TextToNum. A scan through the scan table finds the number's extent
+// and kind; the decimal, hexadecimal or binary reader then takes its value, and the value is
+// stored by type. Every read goes through a Text, which sees a zero byte at the text's end, so no
+// input makes the reader look outside the text.
+#include "runtime/numbers/parse.hpp"
+
+#include <array>
+#include <climits>
+#include <cstring>
+#include <optional>
+
+#include "runtime/numbers/parse_tables.hpp"
+#include "runtime/numbers/powers.hpp"
+#include "runtime/numbers/format.hpp"
+#include "runtime/numbers/x87_mode.hpp"
+#include "runtime/strings/temporaries.hpp"
+
+namespace corvalite {
+
+namespace {
+
+using namespace parse;
+
+constexpr size_t kNone = SIZE_MAX;
+constexpr int kScaleMin = kPowerMin;  // 10^-143
+constexpr int kScaleMax = 141;        // the table reaches 10^155, but no decimal scales past 141
+constexpr uintptr_t kSourceTemporary = 127;
+constexpr uintptr_t kFirstAddress = 128;
+constexpr uintptr_t kRegisterBase = 20;  // destination 20 + k names register k
+constexpr uintptr_t kRegisterCount = 8;
+constexpr size_t kMaxCount = INT32_MAX - 2 * 256;  // count + 256 x base stays a positive int32
+
+// Digits accumulate exactly in 64 bits while value x 10 + 9 still fits; from there on they go on
+// in extended precision, where the same values would also be exact, so the result does not
+// depend on where the switch happens.
+constexpr uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+// An exponent this large is out of range whatever the point offset; saturating here keeps the
+// arithmetic defined and stops a long exponent from wrapping back into range.
+constexpr int64_t kExponentCap = int64_t{1} << 40;
+constexpr int kMaxHexDigits = 16;
+
+// 0.5 - 2^-65: added before the floor so that halves go down, and everything above them up.
+constexpr long double kRoundingConstant = 0x1.fffffffffffffffep-2L;
+
+constexpr uint8_t kNotHex = 0xFF;
+constexpr std::array<uint8_t, 256> kHexValue = [] {
+    std::array<uint8_t, 256> table{};
+    for (auto& v : table) v = kNotHex;
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<uint8_t>(c - '0');
+    for (int c = 'a'; c <= 'f'; ++c) table[c] = static_cast<uint8_t>(c - 'a' + 10);
+    for (int c = 'A'; c <= 'F'; ++c) table[c] = static_cast<uint8_t>(c - 'A' + 10);
+    return table;
+}();
+
+// Leading blanks: every control code but the zero byte, the space, and the upper half.
+inline bool IsBlank(uint8_t c) { return static_cast<uint8_t>(c - 1) < 32 || c >= 128; }
+// Only the zero byte, TAB, space and ")" may follow a number.
+inline bool EndsNumber(uint8_t c) { return ScanTable[c] == kScanEnd; }
+inline bool IsDigit(uint8_t c) { return static_cast<uint8_t>(c - '0') < 10; }
+
+// A zero-terminated text.
+struct TerminatedText {
+    const uint8_t* text;
+    uint8_t operator[](size_t i) const { return text[i]; }
+};
+
+// A counted text, read as if a zero byte followed it (a temporary need not be terminated).
+struct CountedText {
+    const uint8_t* text;
+    size_t length;
+    uint8_t operator[](size_t i) const { return i < length ? text[i] : 0; }
+};
+
+// The value as read: an exact integer while it is one, else an extended value with its sign.
+struct Value {
+    bool exact = true;
+    bool negative = false;
+    uint64_t magnitude = 0;
+    long double extended = 0;
+};
+
+struct Reading {
+    Value value;
+    size_t end = 0;  // just past the number, its suffix included
+    NumBase base = kBaseDecimal;
+};
+
+// Conversions that round as the control word says (toward minus infinity under X87Mode).
+inline float ToFloat(long double x) {
+    float r;
+    asm volatile("fstps %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
+inline double ToDouble(long double x) {
+    double r;
+    asm volatile("fstpl %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
+template <class Text>
+class Reader {
+public:
+    Reader(const Text& text, std::optional<X87Mode>& mode) : text_(text), mode_(mode) {}
+
+    // Reads the number at the start of the text; false when the text is rejected.
+    bool Read(Reading& out, size_t& count) {
+        size_t i = 0;
+        size_t level = 1;
+        uint8_t c;
+        // Blanks, leading zeros and opening parentheses, in any order a "(" starts over.
+        for (;;) {
+            while (IsBlank(c = text_[i])) ++i;
+            if (c == 0) return false;
+            sawZero_ = false;
+            if (c == '0') {
+                sawZero_ = true;
+                do c = text_[++i];
+                while (c == '0');
+            }
+            if (c != '(') break;
+            ++level;
+            ++i;
+        }
+        if (!Scan(i, out)) return false;
+        return Close(out.end, level, count);
+    }
+
+private:
+    // Finds the number's kind from its start and hands it to its reader.
+    bool Scan(size_t start, Reading& out) {
+        bool hasSign = false;
+        bool negative = false;
+        for (size_t j = start;; ++j) {
+            const uint8_t c = text_[j];
+            switch (ScanTable[c]) {
+                case kScanPart:
+                    continue;
+                case kScanEnd:
+                    return ReadDecimal(start + hasSign, kNone, negative, out);
+                case kScanPoint:
+                    return ReadDecimal(start + hasSign, j + 1, negative, out);
+                case kScanBinaryOrDigit: {
+                    const uint8_t next = text_[j + 1];
+                    if (next == ')' || next <= ' ') return ReadBinary(start, j, hasSign, out);
+                    continue;
+                }
+                case kScanDecimalOrDigit:
+                    if (text_[j + 1] <= ')') return ReadDecimal(start + hasSign, kNone, negative, out);
+                    continue;
+                case kScanExponent: {
+                    const uint8_t next = text_[j + 1];
+                    if (next <= ')') return false;
+                    if (next == '+' || next == '-') ++j;  // the exponent's sign, not the number's
+                    continue;
+                }
+                case kScanHexSuffix:
+                    return ReadHexSuffix(start, j, hasSign, out);
+                case kScanBinarySuffix:
+                    return ReadBinary(start, j, hasSign, out);
+                case kScanHexPrefix:
+                    return j == start && ReadHexPrefix(j + 1, out);
+                case kScanSign:
+                    // A sign inside the digits would be taken for the number's own: refuse it.
+                    if (j != start) return false;
+                    hasSign = true;
+                    negative = c == '-';
+                    continue;
+                default:  // kScanError, and a "(" once the number has begun
+                    return false;
+            }
+        }
+    }
+
+    // Digits from `from`, "." and "," passed over; pointAt is just past the decimal point.
+    bool ReadDecimal(size_t from, size_t pointAt, bool negative, Reading& out) {
+        uint64_t digits = 0;
+        long double wide = 0;
+        bool exact = true;
+        bool any = sawZero_;
+        size_t j = from;
+        uint8_t c;
+        uint8_t action;
+        for (;; ++j) {
+            c = text_[j];
+            action = DigitTable[c];
+            if (action == kDigitValue) {
+                any = true;
+                if (exact && digits <= kExactLimit) {
+                    digits = digits * 10 + (c - '0');
+                } else {
+                    if (exact) {
+                        EnterMode();
+                        wide = static_cast<long double>(digits);
+                        exact = false;
+                    }
+                    wide = x87::Add(x87::Mul(wide, 10.0L), static_cast<long double>(c - '0'));
+                }
+            } else if (action != kDigitSkip) {
+                break;
+            }
+        }
+        const size_t digitsEnd = j;
+        bool hasExponent = false;
+        int64_t exponent = 0;
+        if (action == kDigitExponent) {
+            hasExponent = true;
+            c = text_[++j];
+            const bool exponentNegative = c == '-';
+            if (c == '+' || c == '-') c = text_[++j];
+            if (!IsDigit(c)) return false;  // an exponent letter needs a digit
+            do {
+                if (exponent < kExponentCap) exponent = exponent * 10 + (c - '0');
+                c = text_[++j];
+            } while (IsDigit(c));
+            if (exponentNegative) exponent = -exponent;
+        }
+        if (!any) return false;
+        if (c == 'd' || c == 'D') c = text_[++j];
+        if (!EndsNumber(c)) return false;
+        out.end = j;
+        out.base = kBaseDecimal;
+
+        Value& v = out.value;
+        v.negative = negative;
+        if (pointAt == kNone && !hasExponent) {
+            if (exact) {
+                v.magnitude = digits;
+            } else {
+                v.exact = false;
+                v.extended = negative ? -wide : wide;
+            }
+            return true;
+        }
+        const int64_t pointOffset = pointAt == kNone ? 0 : static_cast<int64_t>(digitsEnd - pointAt);
+        const int64_t scale = exponent - pointOffset;
+        if (scale < kScaleMin || scale > kScaleMax) return false;
+        EnterMode();
+        const long double base = exact ? static_cast<long double>(digits) : wide;
+        const long double scaled = x87::Mul(base, PowerOfTen(static_cast<int>(scale)));
+        v.exact = false;
+        v.extended = negative ? -scaled : scaled;
+        return true;
+    }
+
+    // Hexadecimal digits from the number's start up to the "h" at suffixAt.
+    bool ReadHexSuffix(size_t start, size_t suffixAt, bool hasSign, Reading& out) {
+        if (hasSign || suffixAt - start > kMaxHexDigits) return false;
+        if (suffixAt == start && !sawZero_) return false;
+        uint64_t bits = 0;
+        for (size_t k = start; k < suffixAt; ++k) {
+            const uint8_t digit = kHexValue[text_[k]];
+            if (digit == kNotHex) return false;
+            bits = bits << 4 | digit;
+        }
+        return Finish(SignedBits(static_cast<int64_t>(bits)), suffixAt + 1, kBaseHex, out);
+    }
+
+    // Hexadecimal digits after a "$", "x" or "X" prefix.
+    bool ReadHexPrefix(size_t from, Reading& out) {
+        uint64_t bits = 0;
+        size_t k = from;
+        for (uint8_t digit; (digit = kHexValue[text_[k]]) != kNotHex; ++k) {
+            if (k - from == kMaxHexDigits) return false;
+            bits = bits << 4 | digit;
+        }
+        if (k == from) return false;
+        return Finish(SignedBits(static_cast<int64_t>(bits)), k, kBaseHex, out);
+    }
+
+    // Binary digits from the number's start up to the suffix at suffixAt; a longer number keeps
+    // its last 32 digits.
+    bool ReadBinary(size_t start, size_t suffixAt, bool hasSign, Reading& out) {
+        if (hasSign) return false;
+        if (suffixAt == start && !sawZero_) return false;
+        uint32_t bits = 0;
+        for (size_t k = start; k < suffixAt; ++k) {
+            const uint8_t c = text_[k];
+            if (c != '0' && c != '1') return false;
+            bits = bits << 1 | (c - '0');
+        }
+        return Finish(SignedBits(static_cast<int32_t>(bits)), suffixAt + 1, kBaseBinary, out);
+    }
+
+    static Value SignedBits(int64_t bits) {
+        Value v;
+        v.negative = bits < 0;
+        v.magnitude = v.negative ? 0 - static_cast<uint64_t>(bits) : static_cast<uint64_t>(bits);
+        return v;
+    }
+
+    bool Finish(const Value& v, size_t end, NumBase base, Reading& out) {
+        if (!EndsNumber(text_[end])) return false;
+        out.value = v;
+        out.end = end;
+        out.base = base;
+        return true;
+    }
+
+    // The count: up to the number's end, or with parentheses up to the first ")" after it and
+    // then one ")" directly following for each further "(".
+    bool Close(size_t end, size_t level, size_t& count) {
+        count = end;
+        if (level > 1) {
+            for (uint8_t c; (c = text_[count]) != ')'; ++count) {
+                if (c == 0) return false;
+            }
+            ++count;
+            for (size_t open = level - 2; open > 0; --open, ++count) {
+                if (text_[count] != ')') return false;
+            }
+        }
+        return count <= kMaxCount;
+    }
+
+    void EnterMode() {
+        if (!mode_) mode_.emplace();
+    }
+
+    const Text& text_;
+    std::optional<X87Mode>& mode_;
+    bool sawZero_ = false;  // leading zeros were skipped: they count as the number's digits
+};
+
+long double ToExtended(const Value& v) {
+    if (!v.exact) return v.extended;
+    const long double magnitude = static_cast<long double>(v.magnitude);  // exact: 64 bits
+    return v.negative ? -magnitude : magnitude;
+}
+
+// The exact integer as a signed 64-bit value, when it is one.
+bool FitsInt64(const Value& v, int64_t& out) {
+    if (!v.exact) return false;
+    if (v.negative) {
+        if (v.magnitude > uint64_t{1} << 63) return false;
+        out = static_cast<int64_t>(0 - v.magnitude);
+    } else {
+        if (v.magnitude > static_cast<uint64_t>(INT64_MAX)) return false;
+        out = static_cast<int64_t>(v.magnitude);
+    }
+    return true;
+}
+
+int64_t FloorInt64(const Value& v, std::optional<X87Mode>& mode) {
+    int64_t whole;
+    if (FitsInt64(v, whole)) return whole;
+    if (!mode) mode.emplace();
+    return x87::ToInt64(ToExtended(v));
+}
+
+double ToDoubleDown(const Value& v, std::optional<X87Mode>& mode) {
+    if (v.exact && v.magnitude < uint64_t{1} << 53) {
+        const double magnitude = static_cast<double>(v.magnitude);
+        return v.negative ? -magnitude : magnitude;
+    }
+    if (!mode) mode.emplace();
+    return ToDouble(ToExtended(v));
+}
+
+template <class T>
+void Put(uintptr_t destination, const T& value, size_t size = sizeof(T)) {
+    std::memcpy(reinterpret_cast<void*>(destination), &value, size);
+}
+
+bool DestinationFits(uintptr_t destination, int32_t type) {
+    switch (type) {
+        case kNumInt32:
+            return true;
+        case kNumFloat:
+        case kNumDouble:
+        case kNumExtended:
+        case kNumInt64:
+            return destination >= kFirstAddress;
+        case kNumRegisterDouble:
+        case kNumRegisterInt64:
+        case kNumRegisterInt64b:
+            return destination - kRegisterBase < kRegisterCount;
+        default:
+            return false;
+    }
+}
+
+// Stores the value by type; returns the first result.
+int32_t Store(const Value& v, uintptr_t destination, int32_t type, std::optional<X87Mode>& mode) {
+    switch (type) {
+        case kNumInt32: {
+            int64_t whole;
+            if (!FitsInt64(v, whole)) {
+                if (!mode) mode.emplace();
+                whole = x87::ToInt64(x87::Add(ToExtended(v), kRoundingConstant));
+            }
+            return static_cast<int32_t>(static_cast<uint32_t>(whole));
+        }
+        case kNumFloat: {
+            float f;
+            if (v.exact && v.magnitude < uint64_t{1} << 24) {
+                f = static_cast<float>(v.magnitude);
+                if (v.negative) f = -f;
+            } else {
+                if (!mode) mode.emplace();
+                f = ToFloat(ToExtended(v));
+            }
+            Put(destination, f);
+            return 0;
+        }
+        case kNumDouble:
+            Put(destination, ToDoubleDown(v, mode));
+            return 0;
+        case kNumExtended:
+            Put(destination, ToExtended(v), 10);  // the 80 bits, not the padding after them
+            return 0;
+        case kNumInt64:
+            Put(destination, FloorInt64(v, mode));
+            return 0;
+        case kNumRegisterDouble: {
+            const double d = ToDoubleDown(v, mode);
+            uint64_t bits;
+            std::memcpy(&bits, &d, sizeof bits);
+            SseRegisters[destination - kRegisterBase] = bits;
+            return 0;
+        }
+        default:  // the two integer register types
+            SseRegisters[destination - kRegisterBase] =
+                static_cast<uint64_t>(FloorInt64(v, mode));
+            return 0;
+    }
+}
+
+template <class Text>
+NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
+    // The guard is entered only once a value needs rounding; integers never touch the x87.
+    std::optional<X87Mode> mode;
+    Reading reading;
+    size_t count;
+    if (!Reader<Text>(text, mode).Read(reading, count)) return {kNumError, kNumError};
+    const int32_t first = Store(reading.value, destination, type, mode);
+    return {first, static_cast<int32_t>(count) + 256 * reading.base};
+}
+
+}  // namespace
+
+NumParse TextToNum(uintptr_t source, uintptr_t destination, int32_t type) {
+    if (!TablesBuilt()) BuildTables();
+    if (!PowersBuilt()) {
+        X87Mode mode;
+        BuildPowers();
+    }
+    if (!DestinationFits(destination, type)) return {kNumError, kNumError};
+    if (source == kSourceTemporary) {
+        const StrDesc& current = TempStep(0);
+        if (current.text == nullptr) return {kNumError, kNumError};
+        const CountedText text{reinterpret_cast<const uint8_t*>(current.text),
+                               Magnitude(current.length)};
+        return Parse(text, destination, type);
+    }
+    if (source < kFirstAddress) return {kNumError, kNumError};
+    return Parse(TerminatedText{reinterpret_cast<const uint8_t*>(source)}, destination, type);
+}
+
+}  // namespace corvalite

@@ -150,10 +150,11 @@ TEST(StrBuildElement, SharedOldTextsAreNotReleasedAndEmptyResultsOwnNothing) {
         {"borrowed text (negative length)", {borrowed, -8}, "x"},
         {"empty string", {EmptyString(), 0}, "yz"},
     };
+    int index = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
-        Elements(array)[0] = r.old;
-        StrDesc* element = ReadElementLike(array, 0);
+        Elements(array)[index] = r.old;
+        StrDesc* element = ReadElementLike(array, index++);
         const uint32_t freesBefore = FreeCount;
         MakeTemp(r.value);
         StrBuild(0x80000001, {127});

@@ -44,16 +44,17 @@ std::string BuildSized(uint32_t size, std::initializer_list<uintptr_t> more = {}
 
 TEST(FileReadStr, HeapStringHoldsExactlyTheFilesBytes) {
     TempDir dir;
-    const std::string bytes("line 1\r\n\0\x84\xff\xff\xff tail", 20);
+    static const char kBytes[] = "line 1\r\n\0\x84\xff\xff\xff tail";
+    const std::string bytes(kBytes, sizeof kBytes - 1);
     const std::string name = dir.Write("whole.asm", bytes);
     const StrDesc& temp = FileReadStr(name.c_str());
-    EXPECT_EQ(temp.length, 20);
+    EXPECT_EQ(temp.length, static_cast<int32_t>(bytes.size()));
     // The record's first word is the marker, so the text begins with 84 FF FF FF.
     EXPECT_EQ(std::memcmp(temp.text, "\x84\xff\xff\xff\xff\xff\xff\xff", 8), 0);
-    EXPECT_EQ(BuildSized(20), bytes + std::string(2, '\0'));
+    EXPECT_EQ(BuildSized(18), bytes + std::string(2, '\0'));
     // A whole-file record can be written again, and reads the file anew.
-    dir.Write("whole.asm", std::string(20, 'n'));
-    EXPECT_EQ(BuildSized(20), std::string(20, 'n') + std::string(2, '\0'));
+    dir.Write("whole.asm", std::string(18, 'n'));
+    EXPECT_EQ(BuildSized(18), std::string(18, 'n') + std::string(2, '\0'));
 }
 
 TEST(FileReadStr, EmptyFileGivesAnEmptyText) {

@@ -1,0 +1,63 @@
+// fuzz/text_to_num_fuzz.cpp: TextToNum on any bytes, into every destination type, read both as a
+// zero-terminated text and as a counted temporary. Each copy has exactly the room its reading
+// may use, so AddressSanitizer reports any read past it.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+
+#include "runtime/numbers/format.hpp"
+#include "runtime/numbers/parse.hpp"
+#include "runtime/strings/temporaries.hpp"
+
+using namespace corvalite;
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::unique_ptr<char[]> terminated(new char[size + 1]);
+    std::memcpy(terminated.get(), data, size);
+    terminated[size] = 0;
+    std::unique_ptr<char[]> counted(new char[size ? size : 1]);
+    std::memcpy(counted.get(), data, size);
+
+    const NumParse whole = TextToNum(reinterpret_cast<uintptr_t>(terminated.get()), 0, kNumInt32);
+    if (whole.taken == kNumError) {
+        Check(whole.value == kNumError);
+    } else {
+        Check(whole.taken >= 0);
+        const int32_t base = whole.taken >> 8;
+        if (size < 256) Check(base <= kBaseHex && (whole.taken & 255) <= static_cast<int32_t>(size));
+    }
+
+    // The counted reading sees the same text: it must agree, up to any zero byte in it.
+    StrDesc& entry = TempStep(1);
+    entry.text = counted.get();
+    entry.length = static_cast<int32_t>(size);
+    const NumParse viaTemporary = TextToNum(127, 0, kNumInt32);
+    Check(viaTemporary.value == whole.value && viaTemporary.taken == whole.taken);
+
+    unsigned char target[16];
+    for (int32_t type = 1; type <= 7; ++type) {
+        std::memset(target, 0xA5, sizeof target);
+        const bool toRegister = type == kNumRegisterDouble || type == kNumRegisterInt64 ||
+                                type == kNumRegisterInt64b;
+        const uintptr_t destination =
+            toRegister ? SseWord(type % 8) : reinterpret_cast<uintptr_t>(target);
+        const NumParse got = TextToNum(reinterpret_cast<uintptr_t>(terminated.get()),
+                                       destination, type);
+        Check(got.taken == whole.taken);
+        if (got.taken == kNumError) {
+            Check(got.value == kNumError);
+            for (unsigned char b : target) Check(b == 0xA5);
+        } else {
+            Check(got.value == 0);
+        }
+    }
+    return 0;
+}

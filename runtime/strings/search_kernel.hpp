@@ -54,9 +54,22 @@ inline bool SameRest(const uint8_t* text, const Needle& needle) {
     return true;
 }
 
+// The bits of the positions [0, kWidth) of a block whose byte at offset shift matches, from the
+// masks of this block and the next: position i takes bit i + shift of the pair.
+template <class V>
+inline uint64_t Shifted(uint64_t current, uint64_t next, size_t shift) {
+    if constexpr (V::kWidth == 64) {
+        return shift == 64 ? next : (current >> shift) | (next << (64 - shift));
+    } else {
+        const uint64_t pair = current | next << V::kWidth;
+        return (pair >> shift) & ((uint64_t{1} << V::kWidth) - 1);
+    }
+}
+
 // Works through aligned blocks, loading the next one before testing the current: when neither
-// holds a zero, every byte the candidate test reads is text. The block that holds the terminator
-// goes to the scalar twin, which stops there.
+// holds a zero, every byte the candidate test needs is text. Each block is loaded and compared
+// once; the second and k-th bytes of a position come from shifting the masks of the pair. The
+// block that holds the terminator goes to the scalar twin, which stops there.
 template <class V>
 CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Needle& needle) {
     constexpr size_t kWidth = V::kWidth;
@@ -69,22 +82,31 @@ CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Ne
     typename V::Reg current = V::LoadAligned(block);
     if ((V::Eq(current, zero) >> skip) != 0) return FindForwardScalar(text, from, needle);
     uint64_t live = ~uint64_t{0} << skip;  // positions before from are not tried
-    for (;;) {
+    uint64_t firstNow = V::Eq(V::Or(current, filter.foldFirst), filter.first);
+    typename V::Reg rest = V::Or(current, filter.foldRest);
+    uint64_t secondNow = V::Eq(rest, filter.second);
+    uint64_t kthNow = V::Eq(rest, filter.kth);
+    for (;; block += kWidth) {
         const typename V::Reg next = V::LoadAligned(block + kWidth);
         if (V::Eq(next, zero) != 0) {
             // The current block may begin before the text, or before from.
             const ptrdiff_t here = block - text;
             return FindForwardScalar(text, here > ptrdiff_t(from) ? size_t(here) : from, needle);
         }
-        uint64_t candidates = filter.Candidates(block, current) & live;
+        rest = V::Or(next, filter.foldRest);
+        const uint64_t secondNext = V::Eq(rest, filter.second);
+        const uint64_t kthNext = V::Eq(rest, filter.kth);
+        uint64_t candidates = firstNow & live & Shifted<V>(secondNow, secondNext, 1) &
+                              Shifted<V>(kthNow, kthNext, filter.k);
         while (candidates != 0) {
             const uint8_t* at = block + __builtin_ctzll(candidates);
             if (SameRest<V>(at, needle)) return at - text;
             candidates &= candidates - 1;
         }
         live = ~uint64_t{0};
-        block += kWidth;
-        current = next;
+        firstNow = V::Eq(V::Or(next, filter.foldFirst), filter.first);
+        secondNow = secondNext;
+        kthNow = kthNext;
     }
 }
 

@@ -24,7 +24,7 @@ struct Avx2 {
     static Reg Load(const uint8_t* at) {
         return _mm256_loadu_si256(reinterpret_cast<const Reg*>(at));
     }
-    static Reg LoadAligned(const uint8_t* at) {
+    CV_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
         return _mm256_load_si256(reinterpret_cast<const Reg*>(at));
     }
     static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }

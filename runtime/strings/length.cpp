@@ -28,6 +28,21 @@ inline uint32_t Distance(const char* from, const char* to) { return static_cast<
 
 }  // namespace
 
+// Offset of the first zero byte in the 64 bytes at block, or 64.
+CV_READS_WHOLE_BLOCKS inline uint32_t FirstZeroIn64(const char* block) {
+    const uint64_t all = uint64_t{ZeroBytes(LoadBlock(block))} |
+                         uint64_t{ZeroBytes(LoadBlock(block + 16))} << 16 |
+                         uint64_t{ZeroBytes(LoadBlock(block + 32))} << 32 |
+                         uint64_t{ZeroBytes(LoadBlock(block + 48))} << 48;
+    return all == 0 ? 64 : static_cast<uint32_t>(__builtin_ctzll(all));
+}
+
+// The unsigned minimum of blocks has a zero byte wherever any of them has one.
+CV_READS_WHOLE_BLOCKS inline __m128i Least64(const char* block) {
+    return _mm_min_epu8(_mm_min_epu8(LoadBlock(block), LoadBlock(block + 16)),
+                        _mm_min_epu8(LoadBlock(block + 32), LoadBlock(block + 48)));
+}
+
 CV_READS_WHOLE_BLOCKS uint32_t StrLen(const char* text) {
     const uintptr_t address = reinterpret_cast<uintptr_t>(text);
     const char* block = reinterpret_cast<const char*>(address & ~uintptr_t{15});
@@ -35,23 +50,23 @@ CV_READS_WHOLE_BLOCKS uint32_t StrLen(const char* text) {
     uint32_t zeros = ZeroBytes(LoadBlock(block)) >> (address & 15);
     if (zeros != 0) return static_cast<uint32_t>(__builtin_ctz(zeros));
     block += 16;
-    // Single blocks up to a 64-byte boundary, then four blocks per step: a 64-byte aligned group
-    // never crosses a page either.
+    // Single blocks up to a 64-byte boundary, one group of 64 up to a 128-byte boundary, then
+    // 128 bytes per step. An aligned group never crosses a page, as a page is a multiple of it.
     for (; (reinterpret_cast<uintptr_t>(block) & 63) != 0; block += 16) {
         zeros = ZeroBytes(LoadBlock(block));
         if (zeros != 0) return Distance(text, block) + static_cast<uint32_t>(__builtin_ctz(zeros));
     }
-    for (;; block += 64) {
-        const __m128i a = LoadBlock(block);
-        const __m128i b = LoadBlock(block + 16);
-        const __m128i c = LoadBlock(block + 32);
-        const __m128i d = LoadBlock(block + 48);
-        // The unsigned minimum of the four has a zero byte wherever any of them has one.
-        const __m128i least = _mm_min_epu8(_mm_min_epu8(a, b), _mm_min_epu8(c, d));
-        if (ZeroBytes(least) == 0) continue;
-        const uint64_t all = uint64_t{ZeroBytes(a)} | uint64_t{ZeroBytes(b)} << 16 |
-                             uint64_t{ZeroBytes(c)} << 32 | uint64_t{ZeroBytes(d)} << 48;
-        return Distance(text, block) + static_cast<uint32_t>(__builtin_ctzll(all));
+    if ((reinterpret_cast<uintptr_t>(block) & 64) != 0) {
+        const uint32_t at = FirstZeroIn64(block);
+        if (at != 64) return Distance(text, block) + at;
+        block += 64;
+    }
+    for (;; block += 128) {
+        const __m128i low = Least64(block);
+        const __m128i high = Least64(block + 64);
+        if (ZeroBytes(_mm_min_epu8(low, high)) == 0) continue;
+        if (ZeroBytes(low) == 0) block += 64;
+        return Distance(text, block) + FirstZeroIn64(block);
     }
 }
 

@@ -1,0 +1,15 @@
+// runtime/numbers/decimal64.hpp: decimal digits of an unsigned 64-bit value.
+#pragma once
+#include <cstdint>
+
+namespace corvalite {
+
+// Writes the decimal digits of *value leftwards so that the last digit lands on end, puts "."
+// instead of a digit wherever the position about to be written is point (pass nullptr for no
+// point), writes no leading zeros (0 gives "0"), and returns the first character written.
+char* WriteDecimal64(const uint64_t* value, char* end, const char* point);
+
+// The count of decimal digits of value (1 for 0).
+int DecimalDigits(uint64_t value);
+
+}  // namespace corvalite

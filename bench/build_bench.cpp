@@ -1,0 +1,180 @@
+// bench/build_bench.cpp: the string engine's joins, whole-file reads and replacements against the
+// standard library doing the same work on the same data.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "bench/harness.hpp"
+#include "runtime/core/heap.hpp"
+#include "runtime/core/str_desc.hpp"
+#include "runtime/strings/build.hpp"
+#include "runtime/strings/deferred.hpp"
+
+namespace {
+
+using corvalite::StrBuild;
+
+uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+
+// Seeded English-like text: common words, spaces, now and then a comma or a line end.
+std::string EnglishLike(size_t size) {
+    static const char* const kWords[] = {
+        "the",   "of",    "and",   "to",     "in",     "a",      "is",    "that",  "for",
+        "it",    "as",    "was",   "with",   "be",     "by",     "on",    "not",   "he",
+        "this",  "are",   "or",    "his",    "from",   "at",     "which", "but",   "have",
+        "an",    "had",   "they",  "you",    "were",   "their",  "one",   "all",   "we",
+        "can",   "her",   "has",   "there",  "been",   "if",     "more",  "when",  "will",
+        "would", "who",   "so",    "no",     "window", "string", "file",  "array", "number",
+        "other", "about", "these", "people", "through"};
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<size_t> pick(0, std::size(kWords) - 1);
+    std::string text;
+    text.reserve(size + 16);
+    while (text.size() < size) {
+        text += kWords[pick(random)];
+        const auto r = random() % 16;
+        text += r == 0 ? ", " : r == 1 ? ".\r\n" : " ";
+    }
+    text.resize(size);
+    return text;
+}
+
+// Three operands of the lengths a statement typically joins: a name, a separator, a line.
+const std::string kName = "C:\\Data\\report";
+const std::string kSeparator = ".txt -> ";
+const std::string kLine = EnglishLike(100);
+
+void JoinThree(benchmark::State& state) {
+    corvalite::NewStr(1);  // the runtime has started, as after a program's first temporary
+    uintptr_t value = Addr(corvalite::EmptyString());
+    for (auto _ : state) {
+        value = StrBuild(0xC0000003, {Addr(kName.c_str()), Addr(kSeparator.c_str()),
+                                      Addr(kLine.c_str()), value});
+        benchmark::DoNotOptimize(value);
+    }
+    corvalite::FreeString(static_cast<intptr_t>(value));
+}
+
+void JoinThreeStdString(benchmark::State& state) {
+    const char* a = kName.c_str();
+    const char* b = kSeparator.c_str();
+    const char* c = kLine.c_str();
+    for (auto _ : state) {
+        const size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
+        std::string joined;
+        joined.reserve(la + lb + lc);
+        joined.append(a, la).append(b, lb).append(c, lc);
+        benchmark::DoNotOptimize(joined.data());
+    }
+}
+
+constexpr size_t kFileSize = 1 << 20;
+
+const std::string& FileName() {
+    static const std::string name = [] {
+        std::string path = "/tmp/build_bench_XXXXXX";
+        const int fd = mkstemp(path.data());
+        const std::string text = EnglishLike(kFileSize);
+        if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+            std::perror("build_bench");
+        }
+        close(fd);
+        return path;
+    }();
+    static const bool removed = [] {
+        std::atexit([] { unlink(name.c_str()); });
+        return true;
+    }();
+    (void)removed;
+    return name;
+}
+
+void WholeFile(benchmark::State& state) {
+    const char* name = FileName().c_str();
+    uintptr_t value = Addr(corvalite::EmptyString());
+    for (auto _ : state) {
+        corvalite::FileReadStr(name);
+        value = StrBuild(0xC0000001, {corvalite::kTempOperand, value});
+        benchmark::DoNotOptimize(value);
+    }
+    corvalite::FreeString(static_cast<intptr_t>(value));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+void WholeFileIfstream(benchmark::State& state) {
+    const std::string& name = FileName();
+    for (auto _ : state) {
+        std::ifstream in(name, std::ios::binary | std::ios::ate);
+        std::string text(static_cast<size_t>(in.tellg()), '\0');
+        in.seekg(0);
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+void WholeFileRead(benchmark::State& state) {
+    const char* name = FileName().c_str();
+    for (auto _ : state) {
+        const int fd = open(name, O_RDONLY);
+        struct stat info;
+        fstat(fd, &info);
+        std::string text(static_cast<size_t>(info.st_size), '\0');
+        benchmark::DoNotOptimize(read(fd, text.data(), text.size()));
+        close(fd);
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileSize));
+}
+
+// Half a mebibyte keeps the list of occurrences well inside the scratch.
+const std::string kReplaceText = EnglishLike(1 << 19);
+const char kPattern[] = "the";
+const char kReplacement[] = "THE ONE";
+
+void ReplaceAll(benchmark::State& state) {
+    uintptr_t value = Addr(corvalite::EmptyString());
+    for (auto _ : state) {
+        corvalite::ReplaceStr(kReplaceText.c_str(), kPattern, kReplacement, 0);
+        value = StrBuild(0xC0000001, {corvalite::kTempOperand, value});
+        benchmark::DoNotOptimize(value);
+    }
+    corvalite::FreeString(static_cast<intptr_t>(value));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kReplaceText.size()));
+}
+
+void ReplaceAllStdString(benchmark::State& state) {
+    const std::string_view pattern = kPattern;
+    const std::string_view replacement = kReplacement;
+    for (auto _ : state) {
+        std::string out;
+        out.reserve(kReplaceText.size() + kReplaceText.size() / 4);
+        size_t from = 0;
+        for (size_t at; (at = kReplaceText.find(pattern, from)) != std::string::npos;
+             from = at + pattern.size()) {
+            out.append(kReplaceText, from, at - from).append(replacement);
+        }
+        out.append(kReplaceText, from);
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kReplaceText.size()));
+}
+
+const bool kRegistered = [] {
+    bench::Ours("StrBuild join 3", JoinThree);
+    bench::Peer("StrBuild join 3", "std::string reserve+append", JoinThreeStdString);
+    bench::Ours("FileRead$ 1 MiB", WholeFile);
+    bench::Peer("FileRead$ 1 MiB", "std::ifstream", WholeFileIfstream);
+    bench::Peer("FileRead$ 1 MiB", "open+fstat+read", WholeFileRead);
+    bench::Ours("Replace$ 512 KiB", ReplaceAll);
+    bench::Peer("Replace$ 512 KiB", "std::string find+append", ReplaceAllStdString);
+    return true;
+}();
+
+}  // namespace

@@ -78,6 +78,8 @@ void StartRuntime() {
         win::ExitProcess(static_cast<win::UINT>(-99));
     }
 
+    // Reading the program's path may set the last error; the caller's is kept.
+    const win::DWORD lastError = win::GetLastError();
     ConstStrings[0] = {nullptr, 0};
     ConstStrings[1] = {Mutable(kLineBreak), 2};
     ConstStrings[2] = {Mutable(kTab), 1};
@@ -88,6 +90,7 @@ void StartRuntime() {
     ConstStrings[7] = {Mutable(kX), 1};
 
     for (int b = 0; b < 256; ++b) BitCounts[b] = static_cast<uint8_t>(__builtin_popcount(b));
+    win::SetLastError(lastError);
 }
 
 }  // namespace corvalite

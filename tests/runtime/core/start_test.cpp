@@ -6,6 +6,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/kernel/error.hpp"
 #include "platform/kernel/seams.hpp"
 #include "platform/ui/headless/message_boxes.hpp"
 
@@ -73,9 +74,11 @@ TEST(StartRuntime, CutsTheProgramPathAfterItsLastSeparator) {
     }
 }
 
-TEST(StartRuntime, GivesTheSameTablesEachTime) {
+TEST(StartRuntime, GivesTheSameTablesEachTimeAndKeepsTheLastError) {
     win::seam::SetModulePath("/srv/app/bin/prog");
+    win::SetLastError(win::ERROR_ACCESS_DENIED);
     StartRuntime();
+    EXPECT_EQ(win::GetLastError(), win::ERROR_ACCESS_DENIED);
     StrDesc first[8];
     std::memcpy(first, ConstStrings, sizeof first);
     const std::string dir = Text(ConstStrings[6]);

@@ -90,10 +90,13 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan) {
             // Past the constant table and below every address: names no text at all.
         } else {
             const char* text = reinterpret_cast<const char*>(value);
+            uint64_t size = wide ? 2 * uint64_t{WStrLen(reinterpret_cast<const char16_t*>(text))}
+                                 : StrLen(text);
+            if (raise) size = std::max<uint64_t>(size, NextWriteCount);
+            if (size > INT32_MAX) FatalError(kHeapError, nullptr);
             piece.text = text;
-            piece.size = wide ? 2 * WStrLen(reinterpret_cast<const char16_t*>(text)) : StrLen(text);
-            if (raise) piece.size = std::max(piece.size, NextWriteCount);
-            plan.keep.Add(text, piece.size);
+            piece.size = static_cast<uint32_t>(size);
+            plan.keep.Add(text, size);
         }
         total += piece.size;
     }

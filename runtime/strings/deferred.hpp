@@ -42,8 +42,9 @@ constexpr int64_t kZeroFill = -122;
 
 // The record that ring entry ringIndex holds, or null when its text is not one of ours.
 const DeferredRecord* FindDeferred(uint32_t ringIndex);
-// Writes the first length bytes that record stands for at out and returns out + length. Bytes
-// the source can no longer give (a file that shrank or vanished) are zeros.
+// Writes the first length bytes that record stands for at out and returns out + length; a file
+// read may also put a zero byte at out + length. Bytes the source can no longer give (a file that
+// shrank or vanished, a list that later scratch use overwrote) are zeros.
 char* Materialise(const DeferredRecord& record, char* out, uint32_t length);
 
 }  // namespace corvalite

@@ -10,6 +10,7 @@
 #include "runtime/core/fatal_message.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/files/file_slots.hpp"
+#include "runtime/strings/search.hpp"
 #include "runtime/strings/temporaries.hpp"
 
 namespace corvalite {
@@ -41,7 +42,9 @@ constexpr uint32_t kApiCheckTextSize = 444;
 int32_t ApiCheckSilenced = 0;
 
 // The place of the detail: the template's first "#".
-const char* FindDetailMark(const char* text) { return std::strchr(text, '#'); }
+const char* FindDetailMark(const char* text) {
+    return Instr(1, reinterpret_cast<uintptr_t>(text), reinterpret_cast<uintptr_t>("#"), 0).at;
+}
 
 }  // namespace
 

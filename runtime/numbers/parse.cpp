@@ -9,6 +9,7 @@
 #include <cstring>
 #include <optional>
 
+#include "runtime/numbers/parse_round.hpp"
 #include "runtime/numbers/parse_tables.hpp"
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/format.hpp"
@@ -38,6 +39,7 @@ constexpr uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 // arithmetic defined and stops a long exponent from wrapping back into range.
 constexpr int64_t kExponentCap = int64_t{1} << 40;
 constexpr int kMaxHexDigits = 16;
+constexpr Unrounded kTen = {0xA000000000000000, -60};
 
 // 0.5 - 2^-65: added before the floor so that halves go down, and everything above them up.
 constexpr long double kRoundingConstant = 0x1.fffffffffffffffep-2L;
@@ -71,12 +73,12 @@ struct CountedText {
     uint8_t operator[](size_t i) const { return i < length ? text[i] : 0; }
 };
 
-// The value as read: an exact integer while it is one, else an extended value with its sign.
+// The value as read, in the cheapest form that holds what the x87 would hold.
 struct Value {
-    bool exact = true;
+    enum Form { kWhole, kScaled } form = kWhole;
     bool negative = false;
-    uint64_t magnitude = 0;
-    long double extended = 0;
+    uint64_t magnitude = 0;  // kWhole
+    Unrounded scaled{};      // kScaled: rounded down as the x87 would have it
 };
 
 struct Reading {
@@ -84,6 +86,13 @@ struct Reading {
     size_t end = 0;  // just past the number, its suffix included
     NumBase base = kBaseDecimal;
 };
+
+void EnsurePowers() {
+    if (!PowersBuilt()) {
+        X87Mode mode;
+        BuildPowers();
+    }
+}
 
 // Conversions that round as the control word says (toward minus infinity under X87Mode).
 inline float ToFloat(long double x) {
@@ -101,7 +110,7 @@ inline double ToDouble(long double x) {
 template <class Text>
 class Reader {
 public:
-    Reader(const Text& text, std::optional<X87Mode>& mode) : text_(text), mode_(mode) {}
+    explicit Reader(const Text& text) : text_(text) {}
 
     // Reads the number at the start of the text; false when the text is rejected.
     bool Read(Reading& out, size_t& count) {
@@ -175,7 +184,7 @@ private:
     // Digits from `from`, "." and "," passed over; pointAt is just past the decimal point.
     bool ReadDecimal(size_t from, size_t pointAt, bool negative, Reading& out) {
         uint64_t digits = 0;
-        long double wide = 0;
+        Unrounded wide{};  // the digits once they outgrow 64 bits
         bool exact = true;
         bool any = sawZero_;
         size_t j = from;
@@ -190,11 +199,10 @@ private:
                     digits = digits * 10 + (c - '0');
                 } else {
                     if (exact) {
-                        EnterMode();
-                        wide = static_cast<long double>(digits);
+                        wide = Normalized(digits);
                         exact = false;
                     }
-                    wide = x87::Add(x87::Mul(wide, 10.0L), static_cast<long double>(c - '0'));
+                    wide = AddDown(MulDown(wide, kTen), c - '0');
                 }
             } else if (action != kDigitSkip) {
                 break;
@@ -223,23 +231,24 @@ private:
 
         Value& v = out.value;
         v.negative = negative;
-        if (pointAt == kNone && !hasExponent) {
-            if (exact) {
-                v.magnitude = digits;
-            } else {
-                v.exact = false;
-                v.extended = negative ? -wide : wide;
-            }
+        if (pointAt != kNone || hasExponent) {
+            const int64_t pointOffset =
+                pointAt == kNone ? 0 : static_cast<int64_t>(digitsEnd - pointAt);
+            const int64_t scale = exponent - pointOffset;
+            if (scale < kScaleMin || scale > kScaleMax) return false;
+            if (exact && digits == 0) return true;  // zero times the power stays the exact zero
+            EnsurePowers();
+            const Unrounded power = FromExtended(PowerOfTen(static_cast<int>(scale)));
+            v.form = Value::kScaled;
+            v.scaled = MulDown(exact ? Normalized(digits) : wide, power);
             return true;
         }
-        const int64_t pointOffset = pointAt == kNone ? 0 : static_cast<int64_t>(digitsEnd - pointAt);
-        const int64_t scale = exponent - pointOffset;
-        if (scale < kScaleMin || scale > kScaleMax) return false;
-        EnterMode();
-        const long double base = exact ? static_cast<long double>(digits) : wide;
-        const long double scaled = x87::Mul(base, PowerOfTen(static_cast<int>(scale)));
-        v.exact = false;
-        v.extended = negative ? -scaled : scaled;
+        if (exact) {
+            v.magnitude = digits;
+        } else {
+            v.form = Value::kScaled;
+            v.scaled = wide;
+        }
         return true;
     }
 
@@ -313,24 +322,24 @@ private:
         return count <= kMaxCount;
     }
 
-    void EnterMode() {
-        if (!mode_) mode_.emplace();
-    }
-
     const Text& text_;
-    std::optional<X87Mode>& mode_;
     bool sawZero_ = false;  // leading zeros were skipped: they count as the number's digits
 };
 
 long double ToExtended(const Value& v) {
-    if (!v.exact) return v.extended;
-    const long double magnitude = static_cast<long double>(v.magnitude);  // exact: 64 bits
-    return v.negative ? -magnitude : magnitude;
+    switch (v.form) {
+        case Value::kWhole: {
+            const long double magnitude = static_cast<long double>(v.magnitude);  // 64 bits: exact
+            return v.negative ? -magnitude : magnitude;
+        }
+        default:
+            return parse::ToExtended(v.scaled, v.negative);
+    }
 }
 
-// The exact integer as a signed 64-bit value, when it is one.
+// The whole number as a signed 64-bit value, when it is one.
 bool FitsInt64(const Value& v, int64_t& out) {
-    if (!v.exact) return false;
+    if (v.form != Value::kWhole) return false;
     if (v.negative) {
         if (v.magnitude > uint64_t{1} << 63) return false;
         out = static_cast<int64_t>(0 - v.magnitude);
@@ -349,9 +358,18 @@ int64_t FloorInt64(const Value& v, std::optional<X87Mode>& mode) {
 }
 
 double ToDoubleDown(const Value& v, std::optional<X87Mode>& mode) {
-    if (v.exact && v.magnitude < uint64_t{1} << 53) {
-        const double magnitude = static_cast<double>(v.magnitude);
-        return v.negative ? -magnitude : magnitude;
+    double d;
+    switch (v.form) {
+        case Value::kWhole:
+            if (v.magnitude < uint64_t{1} << 53) {
+                d = static_cast<double>(v.magnitude);
+                return v.negative ? -d : d;
+            }
+            if (parse::ToDoubleDown(Normalized(v.magnitude), v.negative, d)) return d;
+            break;
+        default:
+            if (parse::ToDoubleDown(v.scaled, v.negative, d)) return d;
+            break;
     }
     if (!mode) mode.emplace();
     return ToDouble(ToExtended(v));
@@ -393,7 +411,7 @@ int32_t Store(const Value& v, uintptr_t destination, int32_t type, std::optional
         }
         case kNumFloat: {
             float f;
-            if (v.exact && v.magnitude < uint64_t{1} << 24) {
+            if (v.form == Value::kWhole && v.magnitude < uint64_t{1} << 24) {
                 f = static_cast<float>(v.magnitude);
                 if (v.negative) f = -f;
             } else {
@@ -428,11 +446,12 @@ int32_t Store(const Value& v, uintptr_t destination, int32_t type, std::optional
 
 template <class Text>
 NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
-    // The guard is entered only once a value needs rounding; integers never touch the x87.
-    std::optional<X87Mode> mode;
     Reading reading;
     size_t count;
-    if (!Reader<Text>(text, mode).Read(reading, count)) return {kNumError, kNumError};
+    if (!Reader<Text>(text).Read(reading, count)) return {kNumError, kNumError};
+    // The guard is entered only for the conversions done on the x87: to float and to the
+    // integer types from a value with a fraction.
+    std::optional<X87Mode> mode;
     const int32_t first = Store(reading.value, destination, type, mode);
     return {first, static_cast<int32_t>(count) + 256 * reading.base};
 }
@@ -441,10 +460,6 @@ NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
 
 NumParse TextToNum(uintptr_t source, uintptr_t destination, int32_t type) {
     if (!TablesBuilt()) BuildTables();
-    if (!PowersBuilt()) {
-        X87Mode mode;
-        BuildPowers();
-    }
     if (!DestinationFits(destination, type)) return {kNumError, kNumError};
     if (source == kSourceTemporary) {
         const StrDesc& current = TempStep(0);

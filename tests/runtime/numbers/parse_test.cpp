@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
 #include <string>
 
 #include "runtime/numbers/format.hpp"
+#include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
 
@@ -200,6 +204,59 @@ TEST(TextToNum, LongNumbersScaleWithinTheTable) {
     const std::string scaledBack = "0." + std::string(200, '0') + "1e200";
     EXPECT_EQ(Bits(ParseDouble(scaledBack.c_str(), &got)), 0x3FB9999999999999u);
     EXPECT_EQ(got.taken, 207);
+}
+
+// The reader's arithmetic runs in integers; the x87 under X87Mode is the reference it must match
+// bit for bit: the accumulation of long digit strings, the scaling across the whole table and the
+// conversion to double, on either side of zero.
+long double X87Reference(const std::string& digits, int scale, bool negative) {
+    X87Mode mode;
+    long double v = 0;
+    for (char c : digits) v = x87::Add(x87::Mul(v, 10.0L), static_cast<long double>(c - '0'));
+    v = x87::Mul(v, PowerOfTen(scale));
+    return negative ? -v : v;
+}
+
+double X87Double(long double x) {
+    X87Mode mode;
+    double d;
+    asm volatile("fldt %1\n\tfstpl %0" : "=m"(d) : "m"(x));
+    return d;
+}
+
+TEST(TextToNum, ArithmeticMatchesTheX87BitForBit) {
+    ASSERT_GT(TextToNum(Addr("1.5"), 0, kNumInt32).taken, 0);  // builds the powers
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 20000; ++i) {
+        const int length = 1 + static_cast<int>(random() % (i % 4 == 0 ? 60 : 19));
+        std::string digits;
+        for (int k = 0; k < length; ++k) digits += static_cast<char>('0' + random() % 10);
+        const int scale = static_cast<int>(random() % 285) - 143;
+        const int fraction = static_cast<int>(random() % (length + 1));
+        const bool negative = random() % 2;
+        // The digits with a point before the last `fraction` of them, the rest as an exponent.
+        std::string text = negative ? "-" : "";
+        text += digits.substr(0, length - fraction) + "." + digits.substr(length - fraction);
+        text += "e" + std::to_string(scale + fraction);
+        SCOPED_TRACE(text);
+
+        const long double reference = X87Reference(digits, scale, negative);
+        long double x = 0;
+        ASSERT_EQ(TextToNum(Addr(text.c_str()), Addr(&x), kNumExtended).taken,
+                  static_cast<int32_t>(text.size()));
+        ASSERT_EQ(std::memcmp(&x, &reference, 10), 0) << std::hexfloat << x << " " << reference;
+        double d = 0;
+        TextToNum(Addr(text.c_str()), Addr(&d), kNumDouble);
+        ASSERT_EQ(Bits(d), Bits(X87Double(reference))) << std::hexfloat << d;
+    }
+    // Past the extended range the accumulation stops at the largest finite value, and so does a
+    // double, while rounding down takes a negative one to minus infinity.
+    const std::string huge(5000, '9');
+    long double x = 0;
+    ASSERT_EQ(TextToNum(Addr(huge.c_str()), Addr(&x), kNumExtended).taken, 5000);
+    EXPECT_EQ(x, std::numeric_limits<long double>::max());
+    EXPECT_EQ(ParseDouble((huge + ".5e141").c_str()), std::numeric_limits<double>::max());
+    EXPECT_EQ(ParseDouble(("-" + huge + ".5e141").c_str()), -HUGE_VAL);
 }
 
 TEST(TextToNum, StoresEveryDestinationType) {

@@ -1,6 +1,5 @@
-// Files by handle. Sharing between handles of this process is enforced from a table of the
-// open files (POSIX locks are advisory and cannot express "no other writer"); other processes
-// are not held back.
+// Files by handle. Sharing between handles of this process is decided from the table of open
+// files; between processes by the advisory locks of share_locks.hpp.
 #include "platform/kernel/file.hpp"
 
 #include <fcntl.h>
@@ -12,6 +11,7 @@
 #include "platform/kernel/error.hpp"
 #include "platform/kernel/handles.hpp"
 #include "platform/kernel/paths.hpp"
+#include "platform/kernel/share_locks.hpp"
 
 namespace win {
 
@@ -21,9 +21,14 @@ namespace {
 
 // Windows' rule, both ways: each existing handle must share what the new one asks for, and the
 // new one must share what each existing handle holds.
+// A handle without read or write access (attributes and times only) neither meets nor
+// refuses anyone.
 bool SharingAllows(dev_t device, ino_t inode, DWORD access, DWORD share) {
+    if (access == 0) return true;
     return !detail::AnyOpenFile([&](const FileObject& open) {
-        if (open.standard || open.device != device || open.inode != inode) return false;
+        if (open.standard || open.access == 0 || open.device != device || open.inode != inode) {
+            return false;
+        }
         bool refusesUs = ((access & GENERIC_READ) && !(open.share & FILE_SHARE_READ)) ||
                          ((access & GENERIC_WRITE) && !(open.share & FILE_SHARE_WRITE));
         bool weRefuseIt = ((open.access & GENERIC_READ) && !(share & FILE_SHARE_READ)) ||
@@ -88,20 +93,33 @@ HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* /*security
         ::close(fd);
         return Fail(ERROR_ACCESS_DENIED);
     }
-    if (!SharingAllows(facts.st_dev, facts.st_ino, access, share)) {
+    access &= GENERIC_READ | GENERIC_WRITE;
+    int lockFd = -1;
+    if (access != 0) {
+        // Locks need a descriptor open for reading; a writer without read access gets one.
+        lockFd = (access & GENERIC_READ) ? fd
+                                         : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    }
+    auto closeBoth = [&] {
+        if (lockFd >= 0 && lockFd != fd) ::close(lockFd);
         ::close(fd);
+    };
+    if (!SharingAllows(facts.st_dev, facts.st_ino, access, share) ||
+        (lockFd >= 0 && !detail::AcquireShareLocks(lockFd, access, share))) {
+        closeBoth();
         return Fail(ERROR_SHARING_VIOLATION);
     }
     bool truncate = disposition == TRUNCATE_EXISTING || (disposition == CREATE_ALWAYS && existed);
     if (truncate && facts.st_size != 0 && ::ftruncate(fd, 0) != 0) {
         int error = errno;
-        ::close(fd);
+        closeBoth();
         return Fail(ErrorFromErrno(error));
     }
 
     auto* file = new FileObject;
     file->fd = fd;
-    file->access = access & (GENERIC_READ | GENERIC_WRITE);
+    file->lockFd = lockFd != fd ? lockFd : -1;
+    file->access = access;
     file->share = share;
     file->device = facts.st_dev;
     file->inode = facts.st_ino;
@@ -248,7 +266,8 @@ BOOL CloseHandle(HANDLE handle) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    ::close(file->fd);
+    ::close(file->fd);  // releases the sharing locks held through it
+    if (file->lockFd >= 0) ::close(file->lockFd);
     delete file;
     return TRUE;
 }

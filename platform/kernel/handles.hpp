@@ -20,6 +20,7 @@ struct KernelObject {
 struct FileObject final : KernelObject {
     FileObject() : KernelObject(Kind::kFile) {}
     int fd = -1;
+    int lockFd = -1;   // a second descriptor holding the sharing locks of a write-only handle
     DWORD access = 0;  // GENERIC_READ / GENERIC_WRITE as opened
     DWORD share = 0;   // FILE_SHARE_* granted to later opens
     dev_t device = 0;

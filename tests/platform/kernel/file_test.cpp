@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -147,6 +149,52 @@ TEST(CreateFile, SharingBetweenHandles) {
     HANDLE again = Open(path, kReadWrite, FILE_SHARE_READ, OPEN_ALWAYS);
     EXPECT_NE(again, INVALID_HANDLE_VALUE);  // closing released the file
     CloseHandle(again);
+}
+
+TEST(CreateFile, SharingBetweenProcesses) {
+    TempDir dir;
+    std::string path = dir.Write("shared", "0123456789");
+    int ready[2], done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {  // holds the file as a file slot does until told to let go
+        HANDLE held = Open(path, kReadWrite, FILE_SHARE_READ, OPEN_ALWAYS);
+        char c = held != INVALID_HANDLE_VALUE ? 'y' : 'n';
+        (void)::write(ready[1], &c, 1);
+        (void)::read(done[0], &c, 1);
+        ::_exit(0);
+    }
+    char c = 0;
+    ASSERT_EQ(::read(ready[0], &c, 1), 1);
+    ASSERT_EQ(c, 'y');
+    const struct {
+        const char* label;
+        DWORD access;
+        DWORD share;
+        bool opens;
+    } rows[] = {
+        {"writer", GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, false},
+        {"reader refusing writers", GENERIC_READ, FILE_SHARE_READ, false},
+        {"reader sharing writes", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        HANDLE other = Open(path, r.access, r.share, OPEN_EXISTING);
+        EXPECT_EQ(other != INVALID_HANDLE_VALUE, r.opens);
+        if (other != INVALID_HANDLE_VALUE) {
+            CloseHandle(other);
+        } else {
+            EXPECT_EQ(GetLastError(), ERROR_SHARING_VIOLATION);
+        }
+    }
+    (void)::write(done[1], "x", 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    HANDLE after = Open(path, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING);
+    EXPECT_NE(after, INVALID_HANDLE_VALUE);  // the child's end released its hold
+    CloseHandle(after);
 }
 
 TEST(FileHandles, ReadWriteSeekAndSize) {

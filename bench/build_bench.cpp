@@ -20,7 +20,9 @@ namespace {
 
 using corvalite::StrBuild;
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 // Seeded English-like text: common words, spaces, now and then a comma or a line end.
 std::string EnglishLike(size_t size) {

@@ -83,8 +83,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string want = ReplaceAll(source, pattern, replacement, flags & 7, data[1]);
     const StrDesc& temp = ReplaceStr(source.c_str(), pattern.c_str(), replacement.c_str(), flags);
     if (temp.length != static_cast<int32_t>(want.size())) std::abort();
-    const uintptr_t built =
-        StrBuild(kBuildHeap | kBuildVariable | 1, {kTempOperand, reinterpret_cast<uintptr_t>(EmptyString())});
+    const uintptr_t built = StrBuild(kBuildHeap | kBuildVariable | 1,
+                                     {kTempOperand, reinterpret_cast<uintptr_t>(EmptyString())});
     const char* text = reinterpret_cast<const char*>(built);
     if (std::memcmp(text, want.data(), want.size()) != 0) std::abort();
     if (text[want.size()] != '\0' || text[want.size() + 1] != '\0') std::abort();

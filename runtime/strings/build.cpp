@@ -39,7 +39,7 @@ struct Piece {
 struct Plan {
     Piece pieces[kMostOperands];
     uint32_t count;
-    uint32_t size;  // the whole result
+    uint32_t size;         // the whole result
     uint32_t destination;  // ring entry of the buffer or element named before the operands
     build::KeepList keep;
 };

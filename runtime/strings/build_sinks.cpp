@@ -19,7 +19,9 @@ namespace corvalite::build {
 
 namespace {
 
-uintptr_t Address(const void* text) { return reinterpret_cast<uintptr_t>(text); }
+uintptr_t Address(const void* text) {
+    return reinterpret_cast<uintptr_t>(text);
+}
 
 // A key code, with the second code of a two-code cursor or function key.
 uint32_t ReadKey() {

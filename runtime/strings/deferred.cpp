@@ -30,8 +30,12 @@ constexpr int32_t kBufferError = 9;
 DeferredRecord Records[kTempRingSize];
 
 // Record words may sit on 4-byte boundaries only, so they go through memcpy.
-void PutWord(char* at, int64_t value) { std::memcpy(at, &value, kWord); }
-void PutAddress(char* at, const void* value) { std::memcpy(at, &value, kWord); }
+void PutWord(char* at, int64_t value) {
+    std::memcpy(at, &value, kWord);
+}
+void PutAddress(char* at, const void* value) {
+    std::memcpy(at, &value, kWord);
+}
 int64_t GetWord(const char* at) {
     int64_t value;
     std::memcpy(&value, at, kWord);

@@ -32,7 +32,7 @@ struct DeferredRecord {
     const char* source;     // replacement list: the source text
     uint32_t sourceLength;  // replacement list: its length
     uint32_t patternLength;
-    uint32_t matches;       // replacement list: occurrences listed after the head
+    uint32_t matches;  // replacement list: occurrences listed after the head
 };
 
 constexpr int64_t kDeferredMarker = -124;  // the first word; the text begins with 84 FF FF FF

@@ -25,7 +25,9 @@ namespace {
 using testing_support::ReadWholeFile;
 using testing_support::TempDir;
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 // Leaves text as the new current temporary, in the scratch as a producer would.
 void MakeTemp(std::string_view text) {
@@ -42,7 +44,9 @@ bool IsRegistered(uintptr_t block) {
     return false;
 }
 
-std::string Text(uintptr_t at, size_t size) { return std::string(reinterpret_cast<char*>(at), size); }
+std::string Text(uintptr_t at, size_t size) {
+    return std::string(reinterpret_cast<char*>(at), size);
+}
 
 TEST(StrBuildVariable, JoinsOperandsInListOrder) {
     StartRuntime();
@@ -66,7 +70,8 @@ TEST(StrBuildVariable, JoinsOperandsInListOrder) {
         for (const std::string& t : r.temps) MakeTemp(t);
         std::vector<uintptr_t> list = r.operands;
         list.push_back(Addr(EmptyString()));
-        const uint32_t control = kBuildHeap | kBuildVariable | static_cast<uint32_t>(r.operands.size());
+        const uint32_t control =
+            kBuildHeap | kBuildVariable | static_cast<uint32_t>(r.operands.size());
         const uintptr_t built = StrBuild(control, list.data());
         EXPECT_TRUE(IsRegistered(built));
         EXPECT_EQ(Text(built, r.want.size() + 2), r.want + std::string(2, '\0'));

@@ -19,7 +19,9 @@ namespace {
 
 using testing_support::TempDir;
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 // The current temporary copied into a new heap string, as an assignment does.
 std::string Build() {
@@ -34,9 +36,8 @@ std::string BuildSized(uint32_t size, std::initializer_list<uintptr_t> more = {}
     std::vector<uintptr_t> operands{127};
     operands.insert(operands.end(), more.begin(), more.end());
     operands.push_back(Addr(EmptyString()));
-    const uintptr_t built =
-        StrBuild(kBuildHeap | kBuildVariable | static_cast<uint32_t>(operands.size() - 1),
-                 operands.data());
+    const uintptr_t built = StrBuild(
+        kBuildHeap | kBuildVariable | static_cast<uint32_t>(operands.size() - 1), operands.data());
     std::string text(reinterpret_cast<const char*>(built), size + 2);
     FreeString(static_cast<intptr_t>(built));
     return text;
@@ -222,9 +223,9 @@ TEST(DeferredRecords, TextThatOnlyLooksLikeARecordIsCopiedAsText) {
     const int64_t words[4] = {-124, -123, 0x12345678, 100};
     std::memcpy(at, words, sizeof words);
     TempCommit(at + sizeof words, 1);
-    EXPECT_EQ(BuildSized(sizeof words), std::string(reinterpret_cast<const char*>(words),
-                                                     sizeof words) +
-                                             std::string(2, '\0'));
+    EXPECT_EQ(
+        BuildSized(sizeof words),
+        std::string(reinterpret_cast<const char*>(words), sizeof words) + std::string(2, '\0'));
 }
 
 TEST(DeferredRecords, ACutViewOfARecordWritesOnlyItsLength) {

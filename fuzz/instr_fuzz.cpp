@@ -89,8 +89,8 @@ void CheckScans(const uint8_t* text, size_t len, const std::string& pattern, uin
     const int64_t last = int64_t(len) - int64_t(pattern.size()) - int64_t(mode % 5);
     const int64_t forward = FindForwardScalar(text, from, needle);
     const int64_t backward = FindBackwardScalar(text, last, needle);
-    for (ScanIsa isa : {ScanIsa::kSse2, ScanIsa::kAvx2, ScanIsa::kAvx512}) {
-        if (!ScanIsaAvailable(isa)) continue;
+    for (VectorIsa isa : {VectorIsa::kSse2, VectorIsa::kAvx2, VectorIsa::kAvx512}) {
+        if (!VectorIsaAvailable(isa)) continue;
         if (FindForwardOn(isa, text, from, needle) != forward) Fail("forward scan");
         if (FindBackwardOn(isa, text, last, needle) != backward) Fail("backward scan");
     }

@@ -2,6 +2,8 @@
 #pragma once
 #include <cstdint>
 
+#include "runtime/strings/vector_isa.hpp"
+
 namespace corvalite {
 
 struct Comparison {
@@ -15,5 +17,11 @@ struct Comparison {
 Comparison StrCompare(const char* a, const char* b, int32_t fold);
 // The same, one byte at a time.
 Comparison StrCompareScalar(const char* a, const char* b, int32_t fold);
+
+// The comparison on one instruction set (StrCompare takes the widest the processor offers), and
+// the wider sets' own, each defined under its target.
+Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fold);
+Comparison StrCompareAvx2(const char* a, const char* b, int32_t fold);
+Comparison StrCompareAvx512(const char* a, const char* b, int32_t fold);
 
 }  // namespace corvalite

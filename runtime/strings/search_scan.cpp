@@ -12,16 +12,6 @@ inline bool SameByte(uint8_t textByte, uint8_t patternByte, bool fold) {
     return textByte != 0 && (textByte | 0x20) == (patternByte | 0x20);
 }
 
-ScanIsa BestIsa() {
-    static const ScanIsa best = [] {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512bw")) return ScanIsa::kAvx512;
-        if (__builtin_cpu_supports("avx2")) return ScanIsa::kAvx2;
-        return ScanIsa::kSse2;
-    }();
-    return best;
-}
-
 }  // namespace
 
 bool MatchesAt(const uint8_t* text, const Needle& needle) {
@@ -46,32 +36,30 @@ int64_t FindBackwardScalar(const uint8_t* text, int64_t last, const Needle& need
     return -1;
 }
 
-bool ScanIsaAvailable(ScanIsa isa) { return static_cast<int>(isa) <= static_cast<int>(BestIsa()); }
-
-int64_t FindForwardOn(ScanIsa isa, const uint8_t* text, size_t from, const Needle& needle) {
+int64_t FindForwardOn(VectorIsa isa, const uint8_t* text, size_t from, const Needle& needle) {
     switch (isa) {
-        case ScanIsa::kAvx512: return FindForwardAvx512(text, from, needle);
-        case ScanIsa::kAvx2: return FindForwardAvx2(text, from, needle);
-        case ScanIsa::kSse2: break;
+        case VectorIsa::kAvx512: return FindForwardAvx512(text, from, needle);
+        case VectorIsa::kAvx2: return FindForwardAvx2(text, from, needle);
+        case VectorIsa::kSse2: break;
     }
     return FindForwardSse2(text, from, needle);
 }
 
-int64_t FindBackwardOn(ScanIsa isa, const uint8_t* text, int64_t last, const Needle& needle) {
+int64_t FindBackwardOn(VectorIsa isa, const uint8_t* text, int64_t last, const Needle& needle) {
     switch (isa) {
-        case ScanIsa::kAvx512: return FindBackwardAvx512(text, last, needle);
-        case ScanIsa::kAvx2: return FindBackwardAvx2(text, last, needle);
-        case ScanIsa::kSse2: break;
+        case VectorIsa::kAvx512: return FindBackwardAvx512(text, last, needle);
+        case VectorIsa::kAvx2: return FindBackwardAvx2(text, last, needle);
+        case VectorIsa::kSse2: break;
     }
     return FindBackwardSse2(text, last, needle);
 }
 
 int64_t FindForward(const uint8_t* text, size_t from, const Needle& needle) {
-    return FindForwardOn(BestIsa(), text, from, needle);
+    return FindForwardOn(BestVectorIsa(), text, from, needle);
 }
 
 int64_t FindBackward(const uint8_t* text, int64_t last, const Needle& needle) {
-    return FindBackwardOn(BestIsa(), text, last, needle);
+    return FindBackwardOn(BestVectorIsa(), text, last, needle);
 }
 
 }  // namespace corvalite

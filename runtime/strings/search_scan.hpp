@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/strings/vector_isa.hpp"
+
 namespace corvalite {
 
 // Which characters compare with bit 5 set (code OR 32) on both sides. A text's zero never equals
@@ -31,12 +33,10 @@ int64_t FindBackwardScalar(const uint8_t* text, int64_t last, const Needle& need
 // text's terminator).
 bool MatchesAt(const uint8_t* text, const Needle& needle);
 
-// The instruction sets a vector scan is built for; FindForward and FindBackward take the widest
-// the processor offers. Tests and the fuzz target run each one against the scalar twins.
-enum class ScanIsa : uint8_t { kSse2, kAvx2, kAvx512 };
-bool ScanIsaAvailable(ScanIsa isa);
-int64_t FindForwardOn(ScanIsa isa, const uint8_t* text, size_t from, const Needle& needle);
-int64_t FindBackwardOn(ScanIsa isa, const uint8_t* text, int64_t last, const Needle& needle);
+// FindForward and FindBackward take the widest instruction set the processor offers. Tests and
+// the fuzz target run each one against the scalar twins.
+int64_t FindForwardOn(VectorIsa isa, const uint8_t* text, size_t from, const Needle& needle);
+int64_t FindBackwardOn(VectorIsa isa, const uint8_t* text, int64_t last, const Needle& needle);
 
 // One pair per instruction set, defined in its own file under its target.
 int64_t FindForwardSse2(const uint8_t* text, size_t from, const Needle& needle);

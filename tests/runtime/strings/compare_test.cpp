@@ -14,6 +14,8 @@ namespace {
 
 using testing_support::GuardedPage;
 
+const VectorIsa kIsas[] = {VectorIsa::kSse2, VectorIsa::kAvx2, VectorIsa::kAvx512};
+
 TEST(StrCompare, OrderAndPlaceOfTheFirstDifference) {
     struct Row {
         const char* a;
@@ -41,9 +43,13 @@ TEST(StrCompare, OrderAndPlaceOfTheFirstDifference) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.a) + " / " + r.b);
-        const Comparison vector = StrCompare(r.a, r.b, r.fold);
-        EXPECT_EQ(vector.difference, r.difference);
-        EXPECT_EQ(vector.index, r.index);
+        for (VectorIsa isa : kIsas) {
+            if (!VectorIsaAvailable(isa)) continue;
+            const Comparison vector = StrCompareOn(isa, r.a, r.b, r.fold);
+            EXPECT_EQ(vector.difference, r.difference) << int(isa);
+            EXPECT_EQ(vector.index, r.index) << int(isa);
+        }
+        EXPECT_EQ(StrCompare(r.a, r.b, r.fold).index, r.index);
         const Comparison scalar = StrCompareScalar(r.a, r.b, r.fold);
         EXPECT_EQ(scalar.difference, r.difference);
         EXPECT_EQ(scalar.index, r.index);
@@ -53,26 +59,33 @@ TEST(StrCompare, OrderAndPlaceOfTheFirstDifference) {
 TEST(StrCompare, EqualsTheScalarTwinAtPageEndsAndEveryOffset) {
     // Either text ends at a page end, at every alignment of the other, so that no block read may
     // run past a terminator into the guard page.
-    GuardedPage pageA;
-    GuardedPage pageB;
+    GuardedPage pageA(2);
+    GuardedPage pageB(2);
     std::mt19937 random(31);
     const char alphabet[] = "aAbB ";
     for (int round = 0; round < 4000; ++round) {
-        const size_t length = random() % 80;
+        // Long enough to cross a page from some offsets, so the page-end test runs mid-text too.
+        const size_t length = round % 8 == 0 ? 4000 + random() % 300 : random() % 200;
         std::string a;
         for (size_t i = 0; i < length; ++i) a += alphabet[random() % 5];
         std::string b = a;
         if (!b.empty() && random() % 2 == 0) b[random() % b.size()] = alphabet[random() % 5];
         if (random() % 3 == 0) b += "x";
-        const char* x = random() % 2 == 0 ? pageA.PlaceAtEnd(a)
-                                          : static_cast<const char*>(std::strcpy(pageA.Begin() + random() % 32, a.c_str()));
-        const char* y = random() % 2 == 0 ? pageB.PlaceAtEnd(b)
-                                          : static_cast<const char*>(std::strcpy(pageB.Begin() + random() % 32, b.c_str()));
+        auto place = [&](const GuardedPage& page, const std::string& text) -> const char* {
+            if (random() % 2 == 0) return page.PlaceAtEnd(text);
+            const size_t room = page.Size() - text.size() - 1;
+            return std::strcpy(page.Begin() + random() % (room < 200 ? room + 1 : 200), text.c_str());
+        };
+        const char* x = place(pageA, a);
+        const char* y = place(pageB, b);
         const int32_t fold = int32_t(random() % 2);
         const Comparison want = StrCompareScalar(x, y, fold);
-        const Comparison got = StrCompare(x, y, fold);
-        ASSERT_EQ(got.difference, want.difference) << a << " / " << b << " fold " << fold;
-        ASSERT_EQ(got.index, want.index) << a << " / " << b << " fold " << fold;
+        for (VectorIsa isa : kIsas) {
+            if (!VectorIsaAvailable(isa)) continue;
+            const Comparison got = StrCompareOn(isa, x, y, fold);
+            ASSERT_EQ(got.difference, want.difference) << int(isa) << " " << a << " / " << b;
+            ASSERT_EQ(got.index, want.index) << int(isa) << " " << a << " / " << b;
+        }
     }
 }
 

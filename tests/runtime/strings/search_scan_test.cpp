@@ -14,7 +14,7 @@ namespace {
 
 using testing_support::GuardedPage;
 
-const ScanIsa kIsas[] = {ScanIsa::kSse2, ScanIsa::kAvx2, ScanIsa::kAvx512};
+const VectorIsa kIsas[] = {VectorIsa::kSse2, VectorIsa::kAvx2, VectorIsa::kAvx512};
 const ScanFold kFolds[] = {ScanFold::kExact, ScanFold::kAll, ScanFold::kFirst};
 
 // Texts over a small alphabet with case pairs, blanks and high bytes, so that candidates, folded
@@ -40,8 +40,8 @@ void CompareAt(const char* text, size_t length, const std::string& pattern, std:
         const int64_t last = int64_t(length) - int64_t(pattern.size()) - int64_t(random() % 4);
         const int64_t forward = FindForwardScalar(bytes, from, needle);
         const int64_t backward = FindBackwardScalar(bytes, last, needle);
-        for (ScanIsa isa : kIsas) {
-            if (!ScanIsaAvailable(isa)) continue;
+        for (VectorIsa isa : kIsas) {
+            if (!VectorIsaAvailable(isa)) continue;
             ASSERT_EQ(FindForwardOn(isa, bytes, from, needle), forward)
                 << int(isa) << " fold " << int(fold) << " from " << from << " text '" << text
                 << "' pattern '" << pattern << "'";
@@ -82,8 +82,8 @@ TEST(SearchScan, FindsPlantedPatternsInLongTexts) {
         text.replace(1234, patternLength, pattern);
         text.replace(3333, patternLength, pattern);
         const auto* bytes = reinterpret_cast<const uint8_t*>(text.c_str());
-        for (ScanIsa isa : kIsas) {
-            if (!ScanIsaAvailable(isa)) continue;
+        for (VectorIsa isa : kIsas) {
+            if (!VectorIsaAvailable(isa)) continue;
             const Needle needle{reinterpret_cast<const uint8_t*>(pattern.data()), pattern.size(),
                                 ScanFold::kExact};
             EXPECT_EQ(FindForwardOn(isa, bytes, 0, needle), 1234) << patternLength;

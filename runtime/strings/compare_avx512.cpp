@@ -1,0 +1,42 @@
+// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step. Compiled for AVX-512BW and called only when the processor has it.
+#include <immintrin.h>
+
+#include "runtime/strings/compare.hpp"
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt")
+#endif
+
+#include "runtime/strings/compare_kernel.hpp"
+
+namespace corvalite {
+
+namespace {
+
+struct Avx512 {
+    using Reg = __m512i;
+    static constexpr size_t kWidth = 64;
+    static Reg Load(const uint8_t* at) { return _mm512_loadu_si512(at); }
+    CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) { return _mm512_load_si512(at); }
+    static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
+    static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
+    static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
+};
+
+}  // namespace
+
+Comparison StrCompareAvx512(const char* a, const char* b, int32_t fold) {
+    return compare_kernel::Compare<Avx512>(reinterpret_cast<const uint8_t*>(a),
+                                       reinterpret_cast<const uint8_t*>(b), fold != 0);
+}
+
+}  // namespace corvalite
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif

@@ -228,6 +228,14 @@ TEST(DeferredRecords, TextThatOnlyLooksLikeARecordIsCopiedAsText) {
         std::string(reinterpret_cast<const char*>(words), sizeof words) + std::string(2, '\0'));
 }
 
+TEST(DeferredRecords, AnOverwrittenListOfOccurrencesIsNeverFollowed) {
+    // Later scratch use has written over the listed occurrences but not the head.
+    const StrDesc& temp = ReplaceStr("a-b-c", "-", "++", 0);
+    const uintptr_t wild[2] = {0x10, ~uintptr_t{0} - 3};
+    std::memcpy(temp.text + 5 * sizeof(uintptr_t), wild, sizeof wild);
+    EXPECT_EQ(BuildSized(7), std::string("a-b-c\0\0\0\0", 9));
+}
+
 TEST(DeferredRecords, ACutViewOfARecordWritesOnlyItsLength) {
     // A producer that keeps the text and shortens the length (a left-hand substring).
     ReplaceStr("one two", " ", "___", 0);

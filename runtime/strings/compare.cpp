@@ -19,6 +19,7 @@ struct Sse2 {
         return _mm_load_si128(reinterpret_cast<const Reg*>(at));
     }
     static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
+    static Reg Min(Reg a, Reg b) { return _mm_min_epu8(a, b); }
     static uint64_t Eq(Reg a, Reg b) {
         return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
     }

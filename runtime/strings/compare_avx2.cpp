@@ -25,6 +25,7 @@ struct Avx2 {
     }
     static Reg Splat(uint8_t byte) { return _mm256_set1_epi8(static_cast<char>(byte)); }
     static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
+    static Reg Min(Reg a, Reg b) { return _mm256_min_epu8(a, b); }
     static uint64_t Eq(Reg a, Reg b) {
         return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
     }

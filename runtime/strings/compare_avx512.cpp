@@ -23,6 +23,7 @@ struct Avx512 {
     CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) { return _mm512_load_si512(at); }
     static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
     static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
+    static Reg Min(Reg a, Reg b) { return _mm512_min_epu8(a, b); }
     static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
 };
 

@@ -7,9 +7,9 @@
 
 #include "runtime/strings/compare.hpp"
 
-// a's blocks are read from aligned addresses and b's only where they stay in pages the text
-// reaches, so no read touches a page the texts do not; AddressSanitizer would still report the
-// bytes past a terminator that a block covers.
+// Blocks are read inside the pages where the texts start, from aligned addresses of a, or where
+// b's blocks stay in pages b reaches, so no read touches a page the texts do not; AddressSanitizer
+// would still report the bytes past a terminator that a block covers.
 #define CV_COMPARE_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
 
 namespace corvalite::compare_kernel {
@@ -28,36 +28,70 @@ inline Comparison ScalarFrom(const uint8_t* a, const uint8_t* b, size_t i, bool 
     return {int32_t{a[i]} - int32_t{b[i]}, static_cast<int32_t>(i)};
 }
 
-template <class V>
-CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b, bool fold) {
-    constexpr size_t kWidth = V::kWidth;
-    constexpr uint64_t kLanes = kWidth == 64 ? ~uint64_t{0} : (uint64_t{1} << kWidth) - 1;
-    size_t i = 0;
-    // Single bytes until a's blocks are aligned.
-    for (; (reinterpret_cast<uintptr_t>(a + i) & (kWidth - 1)) != 0; ++i) {
-        if (StopsAt<V>(a[i], b[i], fold)) return {int32_t{a[i]} - int32_t{b[i]}, static_cast<int32_t>(i)};
-    }
+// Bit i: the walk stops at byte i of the two blocks. Exact: a difference, or a zero in x (where
+// they agree, y's zero is x's). Folded: a difference after OR 32, or a zero in either.
+template <class V, bool kFold>
+inline uint64_t Stops(typename V::Reg x, typename V::Reg y) {
+    constexpr uint64_t kLanes = V::kWidth == 64 ? ~uint64_t{0} : (uint64_t{1} << V::kWidth) - 1;
     const typename V::Reg zero = V::Splat(0);
-    const typename V::Reg bit5 = V::Splat(fold ? 0x20 : 0);
-    for (;; i += kWidth) {
-        // Every earlier byte of both texts was non-zero, so b + i lies inside b.
-        const uintptr_t inPage = kPageSize - (reinterpret_cast<uintptr_t>(b + i) & (kPageSize - 1));
-        if (inPage < kWidth) {
+    if constexpr (kFold) {
+        const typename V::Reg bit5 = V::Splat(0x20);
+        return (~V::Eq(V::Or(x, bit5), V::Or(y, bit5)) & kLanes) | V::Eq(V::Min(x, y), zero);
+    } else {
+        return (~V::Eq(x, y) & kLanes) | V::Eq(x, zero);
+    }
+}
+
+template <class V>
+inline Comparison At(const uint8_t* a, const uint8_t* b, size_t i) {
+    return {int32_t{a[i]} - int32_t{b[i]}, static_cast<int32_t>(i)};
+}
+
+inline uintptr_t RoomInPage(const uint8_t* at) {
+    return kPageSize - (reinterpret_cast<uintptr_t>(at) & (kPageSize - 1));
+}
+
+template <class V, bool kFold>
+CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b) {
+    constexpr size_t kWidth = V::kWidth;
+    size_t i = 0;
+    if (RoomInPage(a) >= kWidth && RoomInPage(b) >= kWidth) {
+        // A first block of each, unaligned but inside the pages the texts start in: short texts
+        // end here.
+        const uint64_t stops = Stops<V, kFold>(V::Load(a), V::Load(b));
+        if (stops != 0) return At<V>(a, b, static_cast<size_t>(__builtin_ctzll(stops)));
+        i = kWidth - (reinterpret_cast<uintptr_t>(a) & (kWidth - 1));
+    } else {
+        for (; (reinterpret_cast<uintptr_t>(a + i) & (kWidth - 1)) != 0; ++i) {
+            if (StopsAt<V>(a[i], b[i], kFold)) return At<V>(a, b, i);
+        }
+    }
+    // From here a's blocks are aligned. Every earlier byte of both texts was non-zero, so b + i
+    // lies inside b.
+    for (;;) {
+        const uintptr_t room = RoomInPage(b + i);
+        if (room < kWidth) {
             // b's block would reach into the next page: that page belongs to b only if b has no
             // zero before the page end, which its last aligned block of this page tells.
-            const uint8_t* last = b + i + inPage - kWidth;
-            const uint64_t zeros = V::Eq(V::LoadAligned(last), zero) >> (kWidth - inPage);
-            if (zeros != 0) return ScalarFrom<V>(a, b, i, fold);
+            const uint8_t* last = b + i + room - kWidth;
+            const uint64_t zeros = V::Eq(V::LoadAligned(last), V::Splat(0)) >> (kWidth - room);
+            if (zeros != 0) return ScalarFrom<V>(a, b, i, kFold);
+            const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
+            i += kWidth;
+            continue;
         }
-        const typename V::Reg x = V::LoadAligned(a + i);
-        const typename V::Reg y = V::Load(b + i);
-        const uint64_t stops = (~V::Eq(V::Or(x, bit5), V::Or(y, bit5)) & kLanes) |
-                               V::Eq(x, zero) | V::Eq(y, zero);
-        if (stops != 0) {
-            const size_t at = i + static_cast<size_t>(__builtin_ctzll(stops));
-            return {int32_t{a[at]} - int32_t{b[at]}, static_cast<int32_t>(at)};
+        // The blocks of b that end in this page need no further test.
+        for (size_t blocks = room / kWidth; blocks != 0; --blocks, i += kWidth) {
+            const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
         }
     }
+}
+
+template <class V>
+Comparison Compare(const uint8_t* a, const uint8_t* b, bool fold) {
+    return fold ? Compare<V, true>(a, b) : Compare<V, false>(a, b);
 }
 
 }  // namespace corvalite::compare_kernel

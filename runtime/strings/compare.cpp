@@ -14,7 +14,9 @@ struct Sse2 {
     using Reg = __m128i;
     static constexpr size_t kWidth = 16;
     static Reg Splat(uint8_t byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
-    static Reg Load(const uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const Reg*>(at)); }
+    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const Reg*>(at));
+    }
     CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
         return _mm_load_si128(reinterpret_cast<const Reg*>(at));
     }

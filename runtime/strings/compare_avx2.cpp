@@ -19,7 +19,9 @@ namespace {
 struct Avx2 {
     using Reg = __m256i;
     static constexpr size_t kWidth = 32;
-    static Reg Load(const uint8_t* at) { return _mm256_loadu_si256(reinterpret_cast<const Reg*>(at)); }
+    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) {
+        return _mm256_loadu_si256(reinterpret_cast<const Reg*>(at));
+    }
     CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
         return _mm256_load_si256(reinterpret_cast<const Reg*>(at));
     }

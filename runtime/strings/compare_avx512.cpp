@@ -19,7 +19,7 @@ namespace {
 struct Avx512 {
     using Reg = __m512i;
     static constexpr size_t kWidth = 64;
-    static Reg Load(const uint8_t* at) { return _mm512_loadu_si512(at); }
+    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) { return _mm512_loadu_si512(at); }
     CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) { return _mm512_load_si512(at); }
     static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
     static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }

@@ -26,7 +26,14 @@ BOOL SetWindowTextW(HWND window, const char16_t* text) {
     }
     window->wideText = text != nullptr ? text : u"";
     window->text.clear();
-    for (char16_t c : window->wideText) window->text += static_cast<char>(Cp1252FromWide(c));
+    const std::u16string& wide = window->wideText;
+    for (size_t i = 0; i < wide.size(); ++i) {
+        // A surrogate pair is one character outside the page: one '?'.
+        bool pair = wide[i] >= 0xD800 && wide[i] <= 0xDBFF && i + 1 < wide.size() &&
+                    wide[i + 1] >= 0xDC00 && wide[i + 1] <= 0xDFFF;
+        window->text += static_cast<char>(Cp1252FromWide(wide[i]));
+        if (pair) ++i;
+    }
     return TRUE;
 }
 

@@ -56,21 +56,16 @@ protected:
     void Type(const std::string& keys) {
         ASSERT_EQ(::write(master_, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
     }
-    // Types each key while _getch holds the terminal raw: keys that arrive while the terminal
-    // is cooked are edited by the line discipline on arrival (Backspace erases, Ctrl+C signals).
+    // Types the keys at once when _getch holds the terminal raw: keys that arrive while the
+    // terminal is cooked are edited by the line discipline on arrival (Backspace erases, Ctrl+C
+    // signals); keys that arrive raw stay as typed until read.
     void TypeWhileRaw(const std::string& keys) {
-        auto rawNow = [this] {
+        for (int i = 0; i < 5000; ++i) {
             termios now;
-            return ::tcgetattr(master_, &now) == 0 && !(now.c_lflag & ICANON);
-        };
-        auto waitFor = [](const auto& condition, bool wanted) {
-            for (int i = 0; i < 5000 && condition() != wanted; ++i) ::usleep(1000);
-        };
-        for (char key : keys) {
-            waitFor(rawNow, true);
-            ASSERT_EQ(::write(master_, &key, 1), 1);
-            waitFor(rawNow, false);
+            if (::tcgetattr(master_, &now) == 0 && !(now.c_lflag & ICANON)) break;
+            ::usleep(1000);
         }
+        Type(keys);
     }
     int master_ = -1;
     termios before_{};

@@ -17,6 +17,9 @@ TEST(WindowText, EightAndSixteenBitFormsFollowEachOther) {
 
     EXPECT_TRUE(SetWindowTextW(&window, u"\u0160ta \u4E2D"));  // Š is in the page, 中 is not
     EXPECT_EQ(window.text, "\x8Ata ?");
+    EXPECT_TRUE(SetWindowTextW(&window, u"a\U0001F600b"));
+    EXPECT_EQ(window.text, "a?b");
+    EXPECT_TRUE(SetWindowTextW(&window, u"\u0160ta \u4E2D"));
     char buffer[4];
     EXPECT_EQ(GetWindowTextA(&window, buffer, sizeof buffer), 3);
     EXPECT_STREQ(buffer, "\x8Ata");

@@ -1,5 +1,6 @@
 // fuzz/instr_fuzz.cpp: Instr on any text, pattern, start and flags, 8-bit and 16-bit, against a
-// plain model of its rules, and each vector scan against its scalar twin. The texts sit in heap
+// plain model of its rules, and each vector scan against its scalar twin; StrCompare of the
+// pattern and the text on every instruction set against its scalar twin too. The texts sit in heap
 // blocks of their exact size, so AddressSanitizer sees any read past a terminator that is not a
 // whole-block read.
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/kernel/case_map.hpp"
+#include "runtime/strings/compare.hpp"
 #include "runtime/strings/search.hpp"
 #include "runtime/strings/search_scan.hpp"
 
@@ -96,6 +98,15 @@ void CheckScans(const uint8_t* text, size_t len, const std::string& pattern, uin
     }
 }
 
+void CheckCompare(const char* a, const char* b, int32_t fold) {
+    const Comparison want = StrCompareScalar(a, b, fold);
+    for (VectorIsa isa : {VectorIsa::kSse2, VectorIsa::kAvx2, VectorIsa::kAvx512}) {
+        if (!VectorIsaAvailable(isa)) continue;
+        const Comparison got = StrCompareOn(isa, a, b, fold);
+        if (got.difference != want.difference || got.index != want.index) Fail("StrCompare");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -124,6 +135,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (got.at != (want == 0 ? nullptr : textBlock + want - 1)) Fail("Instr address");
         }
         CheckScans(reinterpret_cast<const uint8_t*>(textBlock), text.size(), pattern, uint8_t(start));
+        CheckCompare(patternBlock, textBlock, int32_t(flags & kFoldCase));
         std::free(textBlock);
         std::free(patternBlock);
         return 0;

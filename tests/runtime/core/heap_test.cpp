@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "platform/kernel/heap.hpp"
 #include "platform/kernel/seams.hpp"
+#include "platform/ui/backend.hpp"
 #include "platform/ui/headless/message_boxes.hpp"
 #include "runtime/core/fatal.hpp"
 #include "runtime/core/str_desc.hpp"
@@ -35,25 +37,37 @@ TEST(AllocBlock, CountsEveryCallAndZeroesOnRequest) {
     EXPECT_EQ(FreeCount, 1u);
 }
 
+// Shows the box as the console does, with the allocation count at the time of the box.
+class CountingBackend final : public win::ui::DisplayBackend {
+public:
+    int ShowMessageBox(win::HWND, const char* text, const char* caption, win::UINT) override {
+        std::fprintf(stderr, "%s\n%s\nallocations=%u\n", caption, text, AllocCount);
+        return win::IDOK;
+    }
+};
+
 TEST(AllocBlock, FailureIsFatalErrorOne) {
     struct Row {
         const char* label;
         void (*arrange)();
         size_t size;
+        const char* counted;  // a missing heap fails before the call is counted
     } const rows[] = {
-        {"the heap refuses", [] { win::seam::FailNextAllocation(); }, 16},
-        {"no heap at all", [] { win::seam::SetProcessHeapMissing(true); }, 16},
-        {"a size no heap can give", [] {}, SIZE_MAX},
-        {"just past what any heap gives", [] {}, (size_t{1} << 40) + 1},
+        {"the heap refuses", [] { win::seam::FailNextAllocation(); }, 16, "allocations=1"},
+        {"no heap at all", [] { win::seam::SetProcessHeapMissing(true); }, 16, "allocations=0"},
+        {"a size no heap can give", [] {}, SIZE_MAX, "allocations=1"},
+        {"just past what any heap gives", [] {}, (size_t{1} << 40) + 1, "allocations=1"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
         EXPECT_EXIT(
             {
+                static CountingBackend backend;
+                win::ui::SetBackend(&backend);
                 r.arrange();
                 AllocBlock(r.size, 0);
             },
-            testing::ExitedWithCode(255), "Fatal error:\nHeapAlloc\n");
+            testing::ExitedWithCode(255), std::string("Fatal error:\nHeapAlloc\n") + r.counted);
     }
 }
 

@@ -101,6 +101,13 @@ DWORD FormatMessageA(DWORD flags, const void* /*source*/, DWORD code, DWORD /*la
         SetLastError(ERROR_INVALID_PARAMETER);
         return 0;
     }
+    // With FORMAT_MESSAGE_ALLOCATE_BUFFER the buffer argument would be the address of a pointer
+    // to fill; nothing here allocates messages, so that form is refused rather than written over.
+    constexpr DWORD kAllocateBuffer = 0x100;
+    if (flags & kAllocateBuffer) {
+        SetLastError(ERROR_NOT_SUPPORTED);
+        return 0;
+    }
     const char* text = TextOf(code);
     if (text == nullptr) {
         SetLastError(ERROR_MR_MID_NOT_FOUND);

@@ -3,6 +3,8 @@
 // lengths' product and never recurse.
 #include "platform/kernel/mask.hpp"
 
+#include <algorithm>
+
 #include "platform/kernel/code_page.hpp"
 #include "platform/kernel/find.hpp"
 

@@ -77,6 +77,11 @@ TEST(FormatMessage, NoTextForUnknownCodesOrWithoutABuffer) {
     EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 2, 0, buffer, 0, nullptr), 0u);
     EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 2, 0, nullptr, 10, nullptr), 0u);
     EXPECT_EQ(FormatMessageA(0, nullptr, 2, 0, buffer, sizeof buffer, nullptr), 0u);
+    // The allocating form would take buffer as a pointer's address: refused, buffer untouched.
+    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | 0x100, nullptr, 2, 0, buffer,
+                             sizeof buffer, nullptr),
+              0u);
+    EXPECT_STREQ(buffer, "untouched");
 }
 
 }  // namespace

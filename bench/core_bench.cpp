@@ -108,24 +108,28 @@ void RegisterRegistryRows() {
         }
         corvalite::FreeString(-1);
     });
-    bench::Peer("RegisterString/FreeString, 60 slots taken", "linear scan", [](benchmark::State& state) {
-        LinearRegistry registry;
-        for (int i = 0; i < kTaken; ++i) registry.Register(static_cast<char*>(corvalite::AllocBlock(16, 0)));
-        for (auto _ : state) {
-            char* block = registry.Register(static_cast<char*>(corvalite::AllocBlock(16, 0)));
-            benchmark::ClobberMemory();
-            registry.Free(block);
-        }
-        for (char* slot : registry.slots) corvalite::FreeBlock(slot);
-    });
+    bench::Peer(
+        "RegisterString/FreeString, 60 slots taken", "linear scan", [](benchmark::State& state) {
+            LinearRegistry registry;
+            for (int i = 0; i < kTaken; ++i)
+                registry.Register(static_cast<char*>(corvalite::AllocBlock(16, 0)));
+            for (auto _ : state) {
+                char* block = registry.Register(static_cast<char*>(corvalite::AllocBlock(16, 0)));
+                benchmark::ClobberMemory();
+                registry.Free(block);
+            }
+            for (char* slot : registry.slots) corvalite::FreeBlock(slot);
+        });
 }
 
 // One file in a directory of 200 entries, found by its exact name.
 std::string ExistingFile() {
     static const std::string name = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("core_bench_" + std::to_string(getpid()));
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("core_bench_" + std::to_string(getpid()));
         std::filesystem::create_directories(dir);
-        for (int i = 0; i < 200; ++i) std::ofstream(dir / ("entry" + std::to_string(i) + ".txt")) << i;
+        for (int i = 0; i < 200; ++i)
+            std::ofstream(dir / ("entry" + std::to_string(i) + ".txt")) << i;
         std::atexit([] {
             std::filesystem::remove_all(std::filesystem::temp_directory_path() /
                                         ("core_bench_" + std::to_string(getpid())));

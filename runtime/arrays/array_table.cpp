@@ -17,10 +17,10 @@ namespace {
 constexpr int32_t kEraseAll = -1;
 constexpr int32_t kWrongDimensions = 6;  // "Count too high or wrong # of dimensions"
 constexpr uint32_t kTwoDimensions = 0x80000000u;
-constexpr uint32_t kRowMask = 0x7FFFFF;       // low 23 bits: rows
-constexpr uint32_t kColumnShift = 23;         // next 8 bits: columns - 1
-constexpr uintptr_t kTaggedTextBlock = 1;     // bit 0: the block starts 9 bytes before
-constexpr uintptr_t kTaggedBlockOffset = 9;   // 8 bytes of alignment slack plus the tag
+constexpr uint32_t kRowMask = 0x7FFFFF;      // low 23 bits: rows
+constexpr uint32_t kColumnShift = 23;        // next 8 bits: columns - 1
+constexpr uintptr_t kTaggedTextBlock = 1;    // bit 0: the block starts 9 bytes before
+constexpr uintptr_t kTaggedBlockOffset = 9;  // 8 bytes of alignment slack plus the tag
 
 // The fixed fields ahead of a fixed array's elements.
 struct FixedHeader {
@@ -28,7 +28,9 @@ struct FixedHeader {
     uint32_t elementSize;
 };
 
-bool IsArrayNumber(int32_t number) { return number >= 0 && number < kArrayCount; }
+bool IsArrayNumber(int32_t number) {
+    return number >= 0 && number < kArrayCount;
+}
 
 void EraseOne(int32_t number) {
     const uintptr_t held = ArrayTable[number];
@@ -42,9 +44,8 @@ void EraseOne(int32_t number) {
     auto* header = reinterpret_cast<ArrayHeader*>(held);
     if (header->textBlock != 0) {
         const uintptr_t stored = header->textBlock;
-        FreeBlock(reinterpret_cast<void*>((stored & kTaggedTextBlock) != 0
-                                              ? stored - kTaggedBlockOffset
-                                              : stored));
+        FreeBlock(reinterpret_cast<void*>(
+            (stored & kTaggedTextBlock) != 0 ? stored - kTaggedBlockOffset : stored));
     }
     StrDesc* elements = Elements(header);
     // Only a positive length owns its text; others borrow from the text block or EmptyString.
@@ -92,8 +93,8 @@ void CreateFixedArray(int32_t number, uint32_t elementSize, int32_t bound) {
     const int64_t elements = int64_t{bound} + 1;
     // Taken in 64 bits, the product cannot wrap; a bound below -1 asks for fewer than no
     // elements, a size no heap can give, and fails as such.
-    const size_t bytes = elements < 0 ? SIZE_MAX
-                                      : sizeof(FixedHeader) + static_cast<size_t>(elements) * elementSize;
+    const size_t bytes =
+        elements < 0 ? SIZE_MAX : sizeof(FixedHeader) + static_cast<size_t>(elements) * elementSize;
     auto* fixed = static_cast<FixedHeader*>(AllocBlock(bytes, win::HEAP_ZERO_MEMORY));
     fixed->bound = bound;
     fixed->elementSize = elementSize;

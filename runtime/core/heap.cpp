@@ -20,8 +20,8 @@ alignas(16) char* StringSlots[104];
 namespace {
 
 constexpr int kSentinelSlot = kStringSlotCount;
-constexpr int kHeapTrapAlways = 77;   // DebugValue: trap after allocations and before frees
-constexpr int kHeapTrapOnFree = 78;   // DebugValue: trap before frees only
+constexpr int kHeapTrapAlways = 77;  // DebugValue: trap after allocations and before frees
+constexpr int kHeapTrapOnFree = 78;  // DebugValue: trap before frees only
 // No heap hands out more than this; asking for more only invites the allocator to abort on its
 // own terms instead of answering null.
 constexpr size_t kLargestBlock = size_t{1} << 40;
@@ -29,7 +29,8 @@ constexpr size_t kLargestBlock = size_t{1} << 40;
 // The block's address as signed decimal, pointer-wide so that no two blocks read the same.
 void AddressToDecimal(const void* block, char* buffer) {
     const auto value = static_cast<int64_t>(reinterpret_cast<intptr_t>(block));
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    uint64_t magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     char digits[20];
     int n = 0;
     do {

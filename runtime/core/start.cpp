@@ -32,9 +32,13 @@ char ProgramDirStatic[PATH_MAX];
 char* ProgramDir = ProgramDirStatic;
 size_t ProgramDirSize = sizeof(ProgramDirStatic);
 
-char* Mutable(const char* text) { return const_cast<char*>(text); }
+char* Mutable(const char* text) {
+    return const_cast<char*>(text);
+}
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+bool IsSeparator(char c) {
+    return c == '\\' || c == '/';
+}
 
 // The full path of the program file in ProgramDir; its length, or 0 when it cannot be had.
 size_t ReadProgramPath() {

@@ -21,7 +21,9 @@ constexpr int32_t kAllSlots = kFileSlotCount;  // CloseFile(11) closes every slo
 constexpr uintptr_t kDefaultSearchPath = 1;
 constexpr uint32_t kSearchResultSize = win::MAX_PATH;
 
-bool IsSlot(int32_t slot) { return slot >= 0 && slot < kFileSlotCount; }
+bool IsSlot(int32_t slot) {
+    return slot >= 0 && slot < kFileSlotCount;
+}
 
 // A slot number no table entry answers to: nothing is opened and nothing is touched.
 win::HANDLE RejectSlot() {
@@ -45,7 +47,9 @@ void CloseOne(int32_t slot) {
     FileSlots[slot] = nullptr;
 }
 
-bool IsAppend(int32_t mode) { return mode == 'a' || mode == 'A'; }
+bool IsAppend(int32_t mode) {
+    return mode == 'a' || mode == 'A';
+}
 
 }  // namespace
 
@@ -58,9 +62,9 @@ win::HANDLE OpenRead(int32_t slot, const char* name, uintptr_t search) {
             search == kDefaultSearchPath ? nullptr : reinterpret_cast<const char*>(search);
         // An answer of the buffer's size or more is the size it would need: the buffer holds no
         // path then, and the name counts as not found.
-        const win::DWORD length =
-            name == nullptr ? 0
-                            : win::SearchPathA(pathList, name, nullptr, sizeof(found), found, nullptr);
+        const win::DWORD length = name == nullptr ? 0
+                                                  : win::SearchPathA(pathList, name, nullptr,
+                                                                     sizeof(found), found, nullptr);
         if (length == 0 || length >= sizeof(found)) {
             FileSlots[slot] = win::INVALID_HANDLE_VALUE;
             return win::INVALID_HANDLE_VALUE;
@@ -142,7 +146,8 @@ uintptr_t FileExists(const char* name, int32_t close) {
     // The record is filled only by a search that finds something, so a failed test leaves the
     // last entry found in place.
     win::WIN32_FIND_DATAA first = FindData;
-    win::HANDLE search = name == nullptr ? win::INVALID_HANDLE_VALUE : win::FindFirstFileA(name, &first);
+    win::HANDLE search =
+        name == nullptr ? win::INVALID_HANDLE_VALUE : win::FindFirstFileA(name, &first);
     if (search == win::INVALID_HANDLE_VALUE) search = nullptr;
     if (search != nullptr) FindData = first;
     FindHandle = search;

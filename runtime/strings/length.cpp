@@ -14,7 +14,9 @@ namespace corvalite {
 
 namespace {
 
-CV_READS_WHOLE_BLOCKS inline __m128i LoadBlock(const void* at) { return _mm_load_si128(static_cast<const __m128i*>(at)); }
+CV_READS_WHOLE_BLOCKS inline __m128i LoadBlock(const void* at) {
+    return _mm_load_si128(static_cast<const __m128i*>(at));
+}
 
 inline uint32_t ZeroBytes(__m128i block) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())));
@@ -24,7 +26,9 @@ inline uint32_t ZeroUnits(__m128i block) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, _mm_setzero_si128())));
 }
 
-inline uint32_t Distance(const char* from, const char* to) { return static_cast<uint32_t>(to - from); }
+inline uint32_t Distance(const char* from, const char* to) {
+    return static_cast<uint32_t>(to - from);
+}
 
 }  // namespace
 
@@ -81,7 +85,8 @@ CV_READS_WHOLE_BLOCKS uint32_t WStrLen(const char16_t* text) {
     block += 16;
     for (; (reinterpret_cast<uintptr_t>(block) & 63) != 0; block += 16) {
         zeros = ZeroUnits(LoadBlock(block));
-        if (zeros != 0) return (Distance(start, block) + static_cast<uint32_t>(__builtin_ctz(zeros))) / 2;
+        if (zeros != 0)
+            return (Distance(start, block) + static_cast<uint32_t>(__builtin_ctz(zeros))) / 2;
     }
     const __m128i zero = _mm_setzero_si128();
     for (;; block += 64) {

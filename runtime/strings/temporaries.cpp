@@ -18,7 +18,7 @@ namespace {
 constexpr int32_t kLastRingEntry = kTempRingSize - 1;
 constexpr int kPinCount = 7;
 
-char* ScratchPos = nullptr;  // unset until the first ScratchNext
+char* ScratchPos = nullptr;     // unset until the first ScratchNext
 char* PinSlots[kPinCount + 1];  // 1..7; 0 unused
 int PinIndex = 0;
 

@@ -24,7 +24,12 @@ TEST(IntToDecimal, WritesEveryValueExactly) {
         int32_t value;
         const char* want;
     } const rows[] = {
-        {0, "0"},         {7, "7"},   {-7, "-7"}, {10, "10"}, {-100, "-100"}, {2147483647, "2147483647"},
+        {0, "0"},
+        {7, "7"},
+        {-7, "-7"},
+        {10, "10"},
+        {-100, "-100"},
+        {2147483647, "2147483647"},
         {INT32_MIN, "-2147483648"},
     };
     for (const Row& r : rows) {
@@ -48,9 +53,11 @@ TEST(ComposeFatalMessage, PlacesTheDetailAtTheFirstMark) {
         {"negative line", 7, "-3", 0, "Line -3: Array was erased"},
         {"file name between the lines", 5, "x.txt", 0,
          "Could not open\nx.txt\nfor Recall, FileRead$ etc."},
-        {"debugging suffix", 5, "x.txt", 5, "Could not open\nx.txt\nfor Recall, FileRead$ etc. Reze=5"},
+        {"debugging suffix", 5, "x.txt", 5,
+         "Could not open\nx.txt\nfor Recall, FileRead$ etc. Reze=5"},
         {"negative debug value", 4, "out", -12, "Could not open\nout\nfor Store Reze=-12"},
-        {"no mark: no detail, no suffix", 8, "ignored", 5, "Too many strings: increase CvHeapStrings"},
+        {"no mark: no detail, no suffix", 8, "ignored", 5,
+         "Too many strings: increase CvHeapStrings"},
         {"no detail leaves the mark, no suffix", 2, nullptr, 5, "HeapFree\n#"},
         {"empty detail", 0, "", 0, "GetLastError:\r\n"},
         {"long detail cut to 127", 10, longDetail.c_str(), INT32_MIN,
@@ -115,8 +122,8 @@ TEST(FatalSystem, ShowsTheSystemTextAndDoesNotExitWithZero) {
 class ReportingBackend final : public win::ui::DisplayBackend {
 public:
     int ShowMessageBox(win::HWND, const char* text, const char*, win::UINT) override {
-        std::fprintf(stderr, "[%s] slot10=%p slot9=%s array1=%s strings=%s\n", text,
-                     FileSlots[10], FileSlots[9] != nullptr ? "open" : "closed",
+        std::fprintf(stderr, "[%s] slot10=%p slot9=%s array1=%s strings=%s\n", text, FileSlots[10],
+                     FileSlots[9] != nullptr ? "open" : "closed",
                      ArrayTable[1] != kArrayErased ? "live" : "erased",
                      StringSlots[0] != nullptr ? "held" : "freed");
         return win::IDOK;

@@ -19,7 +19,9 @@
 namespace corvalite {
 namespace {
 
-char* Fake(uintptr_t value) { return reinterpret_cast<char*>(value); }
+char* Fake(uintptr_t value) {
+    return reinterpret_cast<char*>(value);
+}
 
 int SlotOf(const void* block) {
     for (int i = 0; i < kStringSlotCount; ++i) {

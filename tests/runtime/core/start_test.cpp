@@ -13,7 +13,9 @@
 namespace corvalite {
 namespace {
 
-std::string Text(const StrDesc& d) { return d.text == nullptr ? "" : std::string(d.text, d.length); }
+std::string Text(const StrDesc& d) {
+    return d.text == nullptr ? "" : std::string(d.text, d.length);
+}
 
 TEST(StartRuntime, RefusesAProcessorWithoutSse2) {
     EXPECT_EXIT(

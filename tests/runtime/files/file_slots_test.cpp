@@ -2,8 +2,8 @@
 // existence test.
 #include "runtime/files/file_slots.hpp"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,8 +22,8 @@ using testing_support::TempDir;
 
 void Write(win::HANDLE file, const std::string& text) {
     win::DWORD written = 0;
-    ASSERT_TRUE(win::WriteFile(file, text.data(), static_cast<win::DWORD>(text.size()), &written,
-                               nullptr));
+    ASSERT_TRUE(
+        win::WriteFile(file, text.data(), static_cast<win::DWORD>(text.size()), &written, nullptr));
 }
 
 TEST(OpenRead, AMissingFileLeavesMinusOneAndItsName) {
@@ -94,8 +94,8 @@ TEST(OpenWrite, ModesAppendUpdateOrTruncate) {
     } const rows[] = {
         {"a appends", 'a', "0123456789XY"}, {"A appends", 'A', "0123456789XY"},
         {"u updates", 'u', "XY23456789"},   {"U updates", 'U', "XY23456789"},
-        {"O truncates", 'O', "XY"},          {"w truncates", 'w', "XY"},
-        {"0 truncates", 0, "XY"},            {"a with high bits truncates", 0x100 | 'a', "XY"},
+        {"O truncates", 'O', "XY"},         {"w truncates", 'w', "XY"},
+        {"0 truncates", 0, "XY"},           {"a with high bits truncates", 0x100 | 'a', "XY"},
     };
     TempDir dir;
     for (const Row& r : rows) {
@@ -202,7 +202,8 @@ TEST(TouchFile, FailsOnAReadOnlyHandleAndMayBeFatal) {
     const std::string name = dir.Write("r.txt", "r");
     win::HANDLE file = OpenRead(4, name.c_str(), 0);
     EXPECT_EQ(TouchFile(file, 0), 0);
-    EXPECT_EXIT(TouchFile(file, 1), testing::ExitedWithCode(156), "Fatal error:\nGetLastError:\r\n");
+    EXPECT_EXIT(TouchFile(file, 1), testing::ExitedWithCode(156),
+                "Fatal error:\nGetLastError:\r\n");
 }
 
 TEST(FileExists, KeepsOrClosesTheSearch) {

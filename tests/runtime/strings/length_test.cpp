@@ -18,7 +18,8 @@ namespace {
 class GuardedPage {
 public:
     GuardedPage() : size_(static_cast<size_t>(sysconf(_SC_PAGESIZE))) {
-        void* at = mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* at =
+            mmap(nullptr, 2 * size_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (at == MAP_FAILED) throw std::runtime_error("mmap");
         base_ = static_cast<char*>(at);
         mprotect(base_ + size_, size_, PROT_NONE);

@@ -52,7 +52,7 @@ TEST(TempCommit, MovesTheFreePositionPastTheTerminator) {
         size_t end;
         size_t next;
     } const rows[] = {
-        {0, 0, 4},        {0, 8, 12},       {0, 11, 12},      {4, 7, 8},
+        {0, 0, 4},           {0, 8, 12},     {0, 11, 12},    {4, 7, 8},
         {0, 479995, 479996}, {0, 479996, 0}, {0, 479999, 0}, {100, 639899, 0},
     };
     for (const Row& r : rows) {
@@ -74,7 +74,7 @@ TEST(TempStep, WrapsAroundFifteenEntries) {
         intptr_t request;
         int32_t to;
     } const rows[] = {
-        {0, 1, 1},  {1, 1, 2},   {14, 1, 15}, {15, 1, 1},  {15, 12345, 1},
+        {0, 1, 1},   {1, 1, 2},   {14, 1, 15}, {15, 1, 1}, {15, 12345, 1},
         {1, -1, 15}, {0, -1, 15}, {2, -1, 1},  {7, 0, 7},
     };
     TempStep(0);  // started, so the rows below run without the start

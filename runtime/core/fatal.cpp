@@ -35,7 +35,7 @@ const char* const ErrorMessages[11] = {
 namespace {
 
 constexpr int32_t kLastIndex = 10;
-constexpr size_t kDetailBound = 127;       // characters of a detail that are shown
+constexpr size_t kDetailBound = 127;        // characters of a detail that are shown
 constexpr uint32_t kSystemTextSize = 1024;  // FatalSystem's text, at the start of the scratch
 constexpr uint32_t kApiCheckTextSize = 444;
 
@@ -50,7 +50,8 @@ const char* FindDetailMark(const char* text) {
 
 void IntToDecimal(int32_t value, char* buffer) {
     // The magnitude is taken unsigned so that the smallest value has one too.
-    uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+    uint32_t magnitude =
+        value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
     char* out = buffer;
     if (value < 0) *out++ = '-';
     char* first = out;

@@ -7,7 +7,11 @@ namespace win {
 // Starts a search for the entries matching the last component of pattern (a mask with * and ?,
 // matched case-insensitively) in the directory the pattern names. Entries come "." and ".."
 // first, then in the ordinal order of the upper-cased names. Fills data with the first match.
-// Returns INVALID_HANDLE_VALUE (last error ERROR_FILE_NOT_FOUND) when nothing matches.
+// Returns INVALID_HANDLE_VALUE (last error ERROR_FILE_NOT_FOUND) when nothing matches, or
+// ERROR_PATH_NOT_FOUND when the directory does not exist. A last component without * or ? names
+// one entry; it is found under its exact name, else under any spelling of its case. Names that
+// begin with a dot carry FILE_ATTRIBUTE_HIDDEN; files whose owner may not write them,
+// FILE_ATTRIBUTE_READONLY; other files FILE_ATTRIBUTE_ARCHIVE. The root has no "." or "..".
 HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data);
 // The next match; FALSE with ERROR_NO_MORE_FILES at the end.
 BOOL FindNextFileA(HANDLE search, WIN32_FIND_DATAA* data);

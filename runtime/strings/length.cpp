@@ -30,8 +30,6 @@ inline uint32_t Distance(const char* from, const char* to) {
     return static_cast<uint32_t>(to - from);
 }
 
-}  // namespace
-
 // Offset of the first zero byte in the 64 bytes at block, or 64.
 CV_READS_WHOLE_BLOCKS inline uint32_t FirstZeroIn64(const char* block) {
     const uint64_t all = uint64_t{ZeroBytes(LoadBlock(block))} |
@@ -46,6 +44,8 @@ CV_READS_WHOLE_BLOCKS inline __m128i Least64(const char* block) {
     return _mm_min_epu8(_mm_min_epu8(LoadBlock(block), LoadBlock(block + 16)),
                         _mm_min_epu8(LoadBlock(block + 32), LoadBlock(block + 48)));
 }
+
+}  // namespace
 
 CV_READS_WHOLE_BLOCKS uint32_t StrLen(const char* text) {
     const uintptr_t address = reinterpret_cast<uintptr_t>(text);

@@ -71,13 +71,13 @@ TEST(StrCompare, EqualsTheScalarTwinAtPageEndsAndEveryOffset) {
         std::string b = a;
         if (!b.empty() && random() % 2 == 0) b[random() % b.size()] = alphabet[random() % 5];
         if (random() % 3 == 0) b += "x";
-        auto place = [&](const GuardedPage& page, const std::string& text) -> const char* {
+        // Every offset of a 64-byte block in turn for one text, a random one for the other.
+        auto place = [&](const GuardedPage& page, const std::string& text, size_t offset) -> const char* {
             if (random() % 2 == 0) return page.PlaceAtEnd(text);
-            const size_t room = page.Size() - text.size() - 1;
-            return std::strcpy(page.Begin() + random() % (room < 200 ? room + 1 : 200), text.c_str());
+            return std::strcpy(page.Begin() + offset, text.c_str());
         };
-        const char* x = place(pageA, a);
-        const char* y = place(pageB, b);
+        const char* x = place(pageA, a, size_t(round) % 64);
+        const char* y = place(pageB, b, random() % 64);
         const int32_t fold = int32_t(random() % 2);
         const Comparison want = StrCompareScalar(x, y, fold);
         for (VectorIsa isa : kIsas) {

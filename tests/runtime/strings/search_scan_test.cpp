@@ -65,7 +65,7 @@ TEST(SearchScan, VectorScansEqualTheirScalarTwins) {
             pattern = text.substr(random() % (length - patternLength + 1), patternLength);
         }
         CompareAt(page.PlaceAtEnd(text), length, pattern, random);
-        const size_t offset = random() % 64;
+        const size_t offset = size_t(round) % 64;  // every offset of a 64-byte block in turn
         char* at = page.Begin() + offset;
         std::memcpy(at, text.c_str(), length + 1);
         CompareAt(at, length, pattern, random);

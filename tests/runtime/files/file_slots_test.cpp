@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 
 #include "platform/kernel/error.hpp"
@@ -70,6 +71,21 @@ TEST(OpenRead, AlongASearchPath) {
               win::INVALID_HANDLE_VALUE);
     EXPECT_EQ(FileSlots[5], win::INVALID_HANDLE_VALUE);
     EXPECT_STREQ(LastFileError, "earlier") << "a failed lookup leaves the text alone";
+}
+
+TEST(OpenRead, ASearchResultLongerThanItsBufferIsNotFound) {
+    TempDir dir;
+    std::string deep = dir.path();
+    for (int i = 0; i < 3; ++i) {
+        deep += "/" + std::string(100, static_cast<char>('a' + i));
+        ASSERT_EQ(mkdir(deep.c_str(), 0755), 0);
+    }
+    std::ofstream(deep + "/far.txt") << "far";
+    std::strcpy(LastFileError, "earlier");
+    EXPECT_EQ(OpenRead(5, "far.txt", reinterpret_cast<uintptr_t>(deep.c_str())),
+              win::INVALID_HANDLE_VALUE);
+    EXPECT_EQ(FileSlots[5], win::INVALID_HANDLE_VALUE);
+    EXPECT_STREQ(LastFileError, "earlier");
 }
 
 TEST(OpenRead, TheDefaultSearchPathIncludesTheCurrentDirectory) {

@@ -25,6 +25,7 @@ struct Avx512 {
     static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
     static Reg Min(Reg a, Reg b) { return _mm512_min_epu8(a, b); }
     static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
+    static uint64_t NotEq(Reg a, Reg b) { return _mm512_cmpneq_epi8_mask(a, b); }
 };
 
 }  // namespace

@@ -34,7 +34,15 @@ template <class V, bool kFold>
 inline uint64_t Stops(typename V::Reg x, typename V::Reg y) {
     constexpr uint64_t kLanes = V::kWidth == 64 ? ~uint64_t{0} : (uint64_t{1} << V::kWidth) - 1;
     const typename V::Reg zero = V::Splat(0);
-    if constexpr (kFold) {
+    if constexpr (requires { V::NotEq(x, y); }) {
+        // Sets with mask compares answer "differs" directly.
+        if constexpr (kFold) {
+            const typename V::Reg bit5 = V::Splat(0x20);
+            return V::NotEq(V::Or(x, bit5), V::Or(y, bit5)) | V::Eq(V::Min(x, y), zero);
+        } else {
+            return V::NotEq(x, y) | V::Eq(x, zero);
+        }
+    } else if constexpr (kFold) {
         const typename V::Reg bit5 = V::Splat(0x20);
         return (~V::Eq(V::Or(x, bit5), V::Or(y, bit5)) & kLanes) | V::Eq(V::Min(x, y), zero);
     } else {
@@ -81,10 +89,22 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
             i += kWidth;
             continue;
         }
-        // The blocks of b that end in this page need no further test.
-        for (size_t blocks = room / kWidth; blocks != 0; --blocks, i += kWidth) {
+        // The blocks that end in the current pages of both texts need no further test; two at a
+        // time, the second read before the first is tested.
+        const uintptr_t roomA = RoomInPage(a + i);
+        size_t blocks = (room < roomA ? room : roomA) / kWidth;
+        for (; blocks >= 2; blocks -= 2, i += 2 * kWidth) {
+            const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            const uint64_t second =
+                Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
+            if ((first | second) == 0) continue;
+            if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
+            return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
+        }
+        if (blocks != 0) {
             const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
             if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
+            i += kWidth;
         }
     }
 }

@@ -7,7 +7,6 @@
 #include <array>
 #include <climits>
 #include <cstring>
-#include <optional>
 
 #include "runtime/numbers/parse_round.hpp"
 #include "runtime/numbers/parse_tables.hpp"
@@ -87,11 +86,18 @@ struct Reading {
     NumBase base = kBaseDecimal;
 };
 
-void EnsurePowers() {
+bool PowersReady = false;  // PowersBuilt, remembered once true
+
+[[gnu::noinline]] void BuildPowersOnce() {
     if (!PowersBuilt()) {
         X87Mode mode;
         BuildPowers();
     }
+    PowersReady = true;
+}
+
+inline void EnsurePowers() {
+    if (!PowersReady) BuildPowersOnce();
 }
 
 // Conversions that round as the control word says (toward minus infinity under X87Mode).
@@ -131,31 +137,36 @@ public:
             ++level;
             ++i;
         }
-        if (!Scan(i, out)) return false;
+        // Most numbers are decimal: the digit reader goes first, and whatever it accepts the
+        // scan would have found decimal too. Only what it refuses is scanned, for a
+        // hexadecimal or binary number.
+        const bool hasSign = c == '+' || c == '-';
+        if (!ReadDecimal(i + hasSign, c == '-', out) && !Scan(i, out)) return false;
         return Close(out.end, level, count);
     }
 
 private:
-    // Finds the number's kind from its start and hands it to its reader.
+    // Finds the kind of a number that is not a well-formed decimal one and hands it to the
+    // hexadecimal or binary reader; a decimal kind means the text is rejected.
     bool Scan(size_t start, Reading& out) {
         bool hasSign = false;
-        bool negative = false;
         for (size_t j = start;; ++j) {
-            const uint8_t c = text_[j];
-            switch (ScanTable[c]) {
-                case kScanPart:
-                    continue;
+            // Digits and commas, the common run, stay in a loop that the branch predictor
+            // follows; only the character that ends the run is dispatched.
+            uint8_t c;
+            uint8_t action;
+            while ((action = ScanTable[c = text_[j]]) == kScanPart) ++j;
+            switch (action) {
                 case kScanEnd:
-                    return ReadDecimal(start + hasSign, kNone, negative, out);
                 case kScanPoint:
-                    return ReadDecimal(start + hasSign, j + 1, negative, out);
+                    return false;
                 case kScanBinaryOrDigit: {
                     const uint8_t next = text_[j + 1];
                     if (next == ')' || next <= ' ') return ReadBinary(start, j, hasSign, out);
                     continue;
                 }
                 case kScanDecimalOrDigit:
-                    if (text_[j + 1] <= ')') return ReadDecimal(start + hasSign, kNone, negative, out);
+                    if (text_[j + 1] <= ')') return false;  // a decimal suffix
                     continue;
                 case kScanExponent: {
                     const uint8_t next = text_[j + 1];
@@ -173,7 +184,6 @@ private:
                     // A sign inside the digits would be taken for the number's own: refuse it.
                     if (j != start) return false;
                     hasSign = true;
-                    negative = c == '-';
                     continue;
                 default:  // kScanError, and a "(" once the number has begun
                     return false;
@@ -181,31 +191,57 @@ private:
         }
     }
 
-    // Digits from `from`, "." and "," passed over; pointAt is just past the decimal point.
-    bool ReadDecimal(size_t from, size_t pointAt, bool negative, Reading& out) {
+    // Digits from `from` with "." and "," passed over, an exponent, a "d" suffix.
+    bool ReadDecimal(size_t from, bool negative, Reading& out) {
+        size_t pointAt = kNone;  // just past the first point
         uint64_t digits = 0;
         Unrounded wide{};  // the digits once they outgrow 64 bits
         bool exact = true;
         bool any = sawZero_;
         size_t j = from;
-        uint8_t c;
-        uint8_t action;
-        for (;; ++j) {
-            c = text_[j];
-            action = DigitTable[c];
-            if (action == kDigitValue) {
-                any = true;
-                if (exact && digits <= kExactLimit) {
-                    digits = digits * 10 + (c - '0');
-                } else {
-                    if (exact) {
-                        wide = Normalized(digits);
-                        exact = false;
+        uint8_t c = text_[j];
+        // The common shape, digits, a point, digits, runs in two tight loops; a digit is told by
+        // its distance from "0", which costs less than its table entry.
+        uint32_t digit;
+        for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && digits <= kExactLimit;
+             c = text_[++j]) {
+            digits = digits * 10 + digit;
+        }
+        any |= j != from;
+        if (c == '.') {
+            pointAt = j + 1;
+            c = text_[++j];
+            const size_t fractionStart = j;
+            for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && digits <= kExactLimit;
+                 c = text_[++j]) {
+                digits = digits * 10 + digit;
+            }
+            any |= j != fractionStart;
+        }
+        if (digit < 10) exact = false;  // more digits than 64 bits hold
+        uint8_t action = DigitTable[c];
+        if (!exact || action == kDigitSkip) {
+            // Commas, further points, and digits past 64 bits, which go on in extended
+            // precision, rounding down.
+            if (!exact) wide = Normalized(digits);
+            for (;; c = text_[++j]) {
+                digit = static_cast<uint8_t>(c - '0');
+                if (digit < 10) {
+                    any = true;
+                    if (exact && digits <= kExactLimit) {
+                        digits = digits * 10 + digit;
+                    } else {
+                        if (exact) {
+                            wide = Normalized(digits);
+                            exact = false;
+                        }
+                        wide = AddDown(MulDown(wide, kTen), digit);
                     }
-                    wide = AddDown(MulDown(wide, kTen), c - '0');
+                    continue;
                 }
-            } else if (action != kDigitSkip) {
-                break;
+                action = DigitTable[c];
+                if (action != kDigitSkip) break;
+                if (c == '.' && pointAt == kNone) pointAt = j + 1;
             }
         }
         const size_t digitsEnd = j;
@@ -327,14 +363,32 @@ private:
 };
 
 long double ToExtended(const Value& v) {
-    switch (v.form) {
-        case Value::kWhole: {
-            const long double magnitude = static_cast<long double>(v.magnitude);  // 64 bits: exact
-            return v.negative ? -magnitude : magnitude;
-        }
-        default:
-            return parse::ToExtended(v.scaled, v.negative);
-    }
+    if (v.form == Value::kScaled) return parse::ToExtended(v.scaled, v.negative);
+    const long double magnitude = static_cast<long double>(v.magnitude);  // 64 bits: exact
+    return v.negative ? -magnitude : magnitude;
+}
+
+// The conversions left to the x87, each in a scope of its own rounding mode: a value with a
+// fraction to an integer or a float, and a double outside the double's normal range.
+[[gnu::noinline]] int64_t X87Floor(long double x) {
+    X87Mode mode;
+    return x87::ToInt64(x);
+}
+
+// Rounds to nearest with ties toward minus infinity: the floor after adding just under a half.
+[[gnu::noinline]] int64_t X87RoundHalfDown(long double x) {
+    X87Mode mode;
+    return x87::ToInt64(x87::Add(x, kRoundingConstant));
+}
+
+[[gnu::noinline]] float X87Float(long double x) {
+    X87Mode mode;
+    return ToFloat(x);
+}
+
+[[gnu::noinline]] double X87Double(long double x) {
+    X87Mode mode;
+    return ToDouble(x);
 }
 
 // The whole number as a signed 64-bit value, when it is one.
@@ -350,29 +404,23 @@ bool FitsInt64(const Value& v, int64_t& out) {
     return true;
 }
 
-int64_t FloorInt64(const Value& v, std::optional<X87Mode>& mode) {
+int64_t FloorInt64(const Value& v) {
     int64_t whole;
-    if (FitsInt64(v, whole)) return whole;
-    if (!mode) mode.emplace();
-    return x87::ToInt64(ToExtended(v));
+    return FitsInt64(v, whole) ? whole : X87Floor(ToExtended(v));
 }
 
-double ToDoubleDown(const Value& v, std::optional<X87Mode>& mode) {
+inline double ToDoubleDown(const Value& v) {
     double d;
-    switch (v.form) {
-        case Value::kWhole:
-            if (v.magnitude < uint64_t{1} << 53) {
-                d = static_cast<double>(v.magnitude);
-                return v.negative ? -d : d;
-            }
-            if (parse::ToDoubleDown(Normalized(v.magnitude), v.negative, d)) return d;
-            break;
-        default:
-            if (parse::ToDoubleDown(v.scaled, v.negative, d)) return d;
-            break;
+    if (v.form == Value::kScaled) {
+        if (parse::ToDoubleDown(v.scaled, v.negative, d)) return d;
+    } else {
+        if (v.magnitude < uint64_t{1} << 53) {
+            d = static_cast<double>(v.magnitude);
+            return v.negative ? -d : d;
+        }
+        if (parse::ToDoubleDown(Normalized(v.magnitude), v.negative, d)) return d;
     }
-    if (!mode) mode.emplace();
-    return ToDouble(ToExtended(v));
+    return X87Double(ToExtended(v));
 }
 
 template <class T>
@@ -381,32 +429,23 @@ void Put(uintptr_t destination, const T& value, size_t size = sizeof(T)) {
 }
 
 bool DestinationFits(uintptr_t destination, int32_t type) {
-    switch (type) {
-        case kNumInt32:
-            return true;
-        case kNumFloat:
-        case kNumDouble:
-        case kNumExtended:
-        case kNumInt64:
-            return destination >= kFirstAddress;
-        case kNumRegisterDouble:
-        case kNumRegisterInt64:
-        case kNumRegisterInt64b:
-            return destination - kRegisterBase < kRegisterCount;
-        default:
-            return false;
-    }
+    constexpr uint32_t kAddressTypes =
+        1u << kNumFloat | 1u << kNumDouble | 1u << kNumExtended | 1u << kNumInt64;
+    constexpr uint32_t kRegisterTypes =
+        1u << kNumRegisterDouble | 1u << kNumRegisterInt64 | 1u << kNumRegisterInt64b;
+    if (static_cast<uint32_t>(type) > 7) return false;
+    const uint32_t bit = 1u << type;
+    if (bit & kAddressTypes) return destination >= kFirstAddress;
+    if (bit & kRegisterTypes) return destination - kRegisterBase < kRegisterCount;
+    return true;  // type 0 has no destination
 }
 
 // Stores the value by type; returns the first result.
-int32_t Store(const Value& v, uintptr_t destination, int32_t type, std::optional<X87Mode>& mode) {
+inline int32_t Store(const Value& v, uintptr_t destination, int32_t type) {
     switch (type) {
         case kNumInt32: {
             int64_t whole;
-            if (!FitsInt64(v, whole)) {
-                if (!mode) mode.emplace();
-                whole = x87::ToInt64(x87::Add(ToExtended(v), kRoundingConstant));
-            }
+            if (!FitsInt64(v, whole)) whole = X87RoundHalfDown(ToExtended(v));
             return static_cast<int32_t>(static_cast<uint32_t>(whole));
         }
         case kNumFloat: {
@@ -415,31 +454,29 @@ int32_t Store(const Value& v, uintptr_t destination, int32_t type, std::optional
                 f = static_cast<float>(v.magnitude);
                 if (v.negative) f = -f;
             } else {
-                if (!mode) mode.emplace();
-                f = ToFloat(ToExtended(v));
+                f = X87Float(ToExtended(v));
             }
             Put(destination, f);
             return 0;
         }
         case kNumDouble:
-            Put(destination, ToDoubleDown(v, mode));
+            Put(destination, ToDoubleDown(v));
             return 0;
         case kNumExtended:
             Put(destination, ToExtended(v), 10);  // the 80 bits, not the padding after them
             return 0;
         case kNumInt64:
-            Put(destination, FloorInt64(v, mode));
+            Put(destination, FloorInt64(v));
             return 0;
         case kNumRegisterDouble: {
-            const double d = ToDoubleDown(v, mode);
+            const double d = ToDoubleDown(v);
             uint64_t bits;
             std::memcpy(&bits, &d, sizeof bits);
             SseRegisters[destination - kRegisterBase] = bits;
             return 0;
         }
         default:  // the two integer register types
-            SseRegisters[destination - kRegisterBase] =
-                static_cast<uint64_t>(FloorInt64(v, mode));
+            SseRegisters[destination - kRegisterBase] = static_cast<uint64_t>(FloorInt64(v));
             return 0;
     }
 }
@@ -449,10 +486,7 @@ NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
     Reading reading;
     size_t count;
     if (!Reader<Text>(text).Read(reading, count)) return {kNumError, kNumError};
-    // The guard is entered only for the conversions done on the x87: to float and to the
-    // integer types from a value with a fraction.
-    std::optional<X87Mode> mode;
-    const int32_t first = Store(reading.value, destination, type, mode);
+    const int32_t first = Store(reading.value, destination, type);
     return {first, static_cast<int32_t>(count) + 256 * reading.base};
 }
 

@@ -50,8 +50,12 @@ inline Unrounded Truncated(unsigned __int128 value, int32_t shift) {
 
 // a x b, rounded as fmul rounds a positive product under X87Mode.
 inline Unrounded MulDown(Unrounded a, Unrounded b) {
-    return Truncated(static_cast<unsigned __int128>(a.significand) * b.significand,
-                     a.shift + b.shift);
+    const unsigned __int128 product = static_cast<unsigned __int128>(a.significand) * b.significand;
+    // Both significands have their top bit set, so the product's is bit 127 or bit 126.
+    const int32_t high = static_cast<int32_t>(product >> 127);
+    Unrounded out = {static_cast<uint64_t>(product >> (63 + high)), a.shift + b.shift + 63 + high};
+    if (out.shift > kMaxShift) out = {~uint64_t{0}, kMaxShift};
+    return out;
 }
 
 // a + digit for a digit below 16, rounded as fadd rounds a positive sum under X87Mode.

@@ -67,9 +67,10 @@ inline uint64_t Shifted(uint64_t current, uint64_t next, size_t shift) {
 }
 
 // Works through aligned blocks, loading the next one before testing the current: when neither
-// holds a zero, every byte the candidate test needs is text. Each block is loaded and compared
-// once; the second and k-th bytes of a position come from shifting the masks of the pair. The
-// block that holds the terminator goes to the scalar twin, which stops there.
+// holds a zero, every byte the candidate test needs is text. With 64-byte blocks each block is
+// loaded and compared once, the second and k-th bytes of a position coming from shifting the
+// masks of the pair. The block that holds the terminator goes to the scalar twin, which stops
+// there.
 template <class V>
 CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Needle& needle) {
     constexpr size_t kWidth = V::kWidth;
@@ -93,20 +94,27 @@ CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Ne
             const ptrdiff_t here = block - text;
             return FindForwardScalar(text, here > ptrdiff_t(from) ? size_t(here) : from, needle);
         }
-        rest = V::Or(next, filter.foldRest);
-        const uint64_t secondNext = V::Eq(rest, filter.second);
-        const uint64_t kthNext = V::Eq(rest, filter.kth);
-        uint64_t candidates = firstNow & live & Shifted<V>(secondNow, secondNext, 1) &
-                              Shifted<V>(kthNow, kthNext, filter.k);
+        uint64_t candidates;
+        if constexpr (kWidth == 64) {
+            rest = V::Or(next, filter.foldRest);
+            const uint64_t secondNext = V::Eq(rest, filter.second);
+            const uint64_t kthNext = V::Eq(rest, filter.kth);
+            candidates = firstNow & live & Shifted<V>(secondNow, secondNext, 1) &
+                         Shifted<V>(kthNow, kthNext, filter.k);
+            firstNow = V::Eq(V::Or(next, filter.foldFirst), filter.first);
+            secondNow = secondNext;
+            kthNow = kthNext;
+        } else {
+            // Narrower masks cost more to join than two more loads from the same two blocks.
+            candidates = filter.Candidates(block, current) & live;
+            current = next;
+        }
         while (candidates != 0) {
             const uint8_t* at = block + __builtin_ctzll(candidates);
             if (SameRest<V>(at, needle)) return at - text;
             candidates &= candidates - 1;
         }
         live = ~uint64_t{0};
-        firstNow = V::Eq(V::Or(next, filter.foldFirst), filter.first);
-        secondNow = secondNext;
-        kthNow = kthNext;
     }
 }
 

@@ -1,6 +1,7 @@
 // runtime/numbers/format_digits.cpp: one scaling multiplication and one conversion per number.
 #include "runtime/numbers/format_digits.hpp"
 
+#include <array>
 #include <cstdint>
 #include <limits>
 
@@ -12,18 +13,29 @@ namespace corvalite {
 
 namespace {
 
-// Added to the logarithm so that it does not land just below an integer for a number just above
-// a power of ten (about 2.0 x 10^-19, a little under one unit of the logarithm near 3).
-constexpr uint32_t kNudgeBits = 0x206C1E4A;
-
 // 0.5 - 2^-65: added before the conversion rounds down, it rounds to nearest with halves down.
 inline long double RoundingConstant() { return x87::FromBits(0x3FFD, ~uint64_t{0}); }
 
-inline long double Nudge() {
-    float nudge;
-    __builtin_memcpy(&nudge, &kNudgeBits, sizeof nudge);
-    return nudge;
+// A number less than about 2^-61 below a power of ten (a few units in its last place) is taken
+// as that power, so that 0.001, which the extended format holds a hair low, shows as 0.001 and not
+// as a rounding carry. Entry d is 10^d less that margin, d = 0..20.
+constexpr std::array<long double, 21> NearlyPowers() {
+    std::array<long double, 21> nearly{};
+    long double power = 1;
+    for (long double& entry : nearly) {
+        entry = power - power * 0x1p-61L;
+        power *= 10;
+    }
+    return nearly;
 }
+constexpr std::array<long double, 21> kNearlyPowers = NearlyPowers();
+
+// Binary exponents beyond these put any number far outside the table's reach.
+constexpr int kBinaryExponentLimit = 1650;
+
+// floor(b x log10(2)) for |b| <= 1650: 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and
+// no b in the range brings b x log10(2) that close to an integer.
+inline int DecimalExponentOfPowerOfTwo(int b) { return (b * 78913) >> 18; }
 
 constexpr uint64_t kPowers64[20] = {
     1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
@@ -67,27 +79,33 @@ char* WriteExponent(char* out, int e) {
 char* WriteRealNumber(char* out, long double x, int digits) {
     if (x == std::numeric_limits<long double>::infinity()) return CannotShow(out);
 
-    int e = x87::ToInt32(x87::Add(x87::Log10(x), Nudge()));
+    // The decimal exponent e: with 2^b <= x < 2^(b+1) and e0 = floor(b x log10(2)), 10^e0 <= x <
+    // 2 x 10^(e0+1), so e is e0 or e0 + 1, and the table's entry for e0 + 1 tells which.
+    const int b = (x87::ExponentBits(x) & 0x7FFF) - 16383;
+    if (b < -kBinaryExponentLimit || b > kBinaryExponentLimit) return CannotShow(out);
+    int e = DecimalExponentOfPowerOfTwo(b);
+    // Past the table's ends there is no entry to compare with: the scaled value decides instead,
+    // starting from the candidate whose scaling power is the nearer to the table.
+    const bool belowTable = e + 1 < kPowerMin;
+    if (belowTable || (e + 1 <= kPowerMax && x >= PowerOfTen(e + 1))) ++e;
+
     // The scaling power digits - 1 - e must name a table entry.
     if (e < digits - 1 - kPowerMax || e > digits - 1 - kPowerMin) return CannotShow(out);
     long double s = x87::Mul(x, PowerOfTen(digits - 1 - e));
-    long double t;
-    // The logarithm can miss by one next to a power of ten (an exact 1000 comes out just below
-    // 3), and then the scaled value has one digit too many or too few. Both show against the
-    // table's exact small powers, and a second scaling with the right power mends them.
-    if (s >= PowerOfTen(digits)) {
+    long double t = x87::Add(s, RoundingConstant());
+    if (s >= kNearlyPowers[digits]) {
+        // e was one low: x is 10^(e+1) or more (past the table's end, or where an entry lies a
+        // unit above its power), or so little below that it counts as that power.
         ++e;
         if (digits - 1 - e < kPowerMin) return CannotShow(out);
         s = x87::Mul(x, PowerOfTen(digits - 1 - e));
         t = x87::Add(s, RoundingConstant());
-    } else {
+    } else if (belowTable && t < PowerOfTen(digits - 1)) {
+        // e was one high: the digits would come out one short.
+        --e;
+        if (digits - 1 - e > kPowerMax) return CannotShow(out);
+        s = x87::Mul(x, PowerOfTen(digits - 1 - e));
         t = x87::Add(s, RoundingConstant());
-        if (t < PowerOfTen(digits - 1)) {
-            --e;
-            if (digits - 1 - e > kPowerMax) return CannotShow(out);
-            s = x87::Mul(x, PowerOfTen(digits - 1 - e));
-            t = x87::Add(s, RoundingConstant());
-        }
     }
     // Rounding up to 10^digits: the number has one digit more.
     bool carry = t >= PowerOfTen(digits);

@@ -19,9 +19,10 @@ bool PowersBuilt();
 // Fills PowersOfTen; callers run it under an X87Mode.
 void BuildPowers();
 
-// Selects the 64-bit significand and rounding toward minus infinity for its lifetime and puts
-// the caller's x87 control word and MXCSR back when it ends, so the process never keeps rounding
-// down outside the number routines.
+// Selects the 64-bit significand and rounding toward minus infinity in the x87 control word for
+// its lifetime and puts the caller's word back when it ends, so the process never keeps rounding
+// down outside the number routines. The number routines round only on the x87 (see x87_mode.hpp),
+// so MXCSR is never changed and the caller's stays as it was.
 class X87Mode {
 public:
     X87Mode();
@@ -31,8 +32,6 @@ public:
 
 private:
     uint16_t savedControl_;
-    uint16_t savedStatus_;  // the caller's sticky exception flags, put back with the control word
-    uint32_t savedMxcsr_;
 };
 
 }  // namespace corvalite

@@ -34,25 +34,11 @@ inline long double Div(long double a, long double b) {
     return r;
 }
 
-// log2(x) x log10(2) in one fyl2x, with log10(2) loaded by fldlg2 in the current rounding.
-inline long double Log10(long double x) {
-    long double r;
-    asm volatile("fldlg2\n\tfxch\n\tfyl2x" : "=t"(r) : "0"(x));
-    return r;
-}
-
 // Conversion to a signed 64-bit integer in the current rounding (toward minus infinity: the
 // floor). Out of range, and for NaN, the x87 gives 0x8000000000000000.
 inline int64_t ToInt64(long double x) {
     int64_t r;
     asm volatile("fistpll %0" : "=m"(r) : "t"(x) : "st");
-    return r;
-}
-
-// The same into 32 bits; out of range gives 0x80000000.
-inline int32_t ToInt32(long double x) {
-    int32_t r;
-    asm volatile("fistpl %0" : "=m"(r) : "t"(x) : "st");
     return r;
 }
 
@@ -78,13 +64,11 @@ inline uint16_t ExponentBits(long double v) {
     return signExponent;
 }
 
-// The control words the number routines compute under, kept apart for the tests: precision
-// control 11 (64-bit significand) and rounding control 01 (toward minus infinity) in the x87
-// word; rounding control 01 in MXCSR; every exception masked in both.
-constexpr uint16_t kControlKeep = 0xF0C0;     // reserved bits of the caller's word
-constexpr uint16_t kControlSelect = 0x073F;   // RC=01, PC=11, all six masks
-constexpr uint32_t kMxcsrKeep = ~uint32_t{0x7F80};  // all but masks and rounding control
-constexpr uint32_t kMxcsrSelect = 0x3F80;     // RC=01, all six masks
+// The control word the number routines compute under: precision control 11 (64-bit
+// significand), rounding control 01 (toward minus infinity), every exception masked; the
+// caller's reserved bits are kept.
+constexpr uint16_t kControlKeep = 0xF0C0;
+constexpr uint16_t kControlSelect = 0x073F;
 
 inline uint16_t ControlWord() {
     uint16_t cw;

@@ -86,8 +86,7 @@ TEST(NumToText, CarriesAndExactPowersOfTen) {
         {"10^18 at 19 digits", 1e18L, "%J", "1000000000000000000.0"},
         {"10^-3", 0.001L, nullptr, "0.001000000"},
         {"10^-4", 0.0001L, nullptr, "1.000000e-04"},
-        // Far below 1 the logarithm is coarse and can name the power just above a number: the
-        // digits would come out one short.
+        // Just below a power of ten far below 1, where a logarithm would name the power above.
         {"estimate one high, 18 digits", 9.9999999999999998505607441e-120L, "%I",
          "9.99999999999999985e-120"},
         {"estimate one high, mended past the table", 9.9999999999999998441586976e-139L, "%I",
@@ -112,6 +111,11 @@ TEST(NumToText, CarriesAndExactPowersOfTen) {
 
 TEST(NumToText, ValuesThatCannotBeShown) {
     const Row rows[] = {
+        // Past the table's ends the exponent is settled by the scaled value, up or down.
+        {"above the table, exponent raised", 3 * 0x1p520L, "%J", "1.029719649019591457e+157"},
+        {"above the table, exponent right", 0x1p522L, "%J", "1.372959532026121943e+157"},
+        {"below the table, exponent lowered", 0x1p-500L, "%1", "3.0e-151"},
+        {"below the table, exponent right", 3 * 0x1p-493L, nullptr, "1.173096e-148"},
         {"largest in the table", 5e149L, nullptr, "5.000000e+149"},
         {"smallest in the table", 5e-149L, nullptr, "5.000000e-149"},
         {"scaling power -144", 5e150L, nullptr, "^v?"},

@@ -158,43 +158,36 @@ private:
     uint32_t mxcsr_;
 };
 
-uint16_t StatusFlags() {
-    uint16_t status;
-    asm volatile("fnstsw %0" : "=m"(status));
-    return status & 0x3F;
-}
-
 TEST(X87Mode, SelectsRoundingDownInsideAndRestoresTheCaller) {
     UnusualCallerMode caller;
-    asm volatile("fnclex");
     uint16_t control = x87::ControlWord();
     uint32_t mxcsr = x87::Mxcsr();
     long double third;
     {
         X87Mode mode;
         EXPECT_EQ(x87::ControlWord() & 0x0F3F, 0x073F);
-        EXPECT_EQ(x87::Mxcsr() & 0x7F80, 0x3F80u);
+        EXPECT_EQ(x87::Mxcsr(), mxcsr) << "nothing inside rounds with SSE";
         third = x87::Div(1.0L, 3.0L);
     }
     EXPECT_EQ(x87::ControlWord(), control);
     EXPECT_EQ(x87::Mxcsr(), mxcsr);
-    EXPECT_EQ(StatusFlags(), 0) << "our inexact quotient must not show in the caller's flags";
     // Rounded down, one third ends in ...AAAA; to nearest it would end in ...AAAB.
     EXPECT_EQ(x87::SignificandBits(third), 0xAAAAAAAAAAAAAAAAu);
 }
 
-TEST(X87Mode, KeepsTheCallersStickyFlags) {
-    volatile long double zero = 0;
-    volatile long double quotient = 1 / zero;  // raises the zero-divide flag
-    (void)quotient;
-    uint16_t before = StatusFlags();
-    ASSERT_NE(before & 0x04, 0);
+TEST(X87Mode, ACallerWithUnmaskedExceptionsGetsNoTrapFromOurFlags) {
+    const uint16_t original = x87::ControlWord();
+    const uint16_t unmasked = static_cast<uint16_t>(original & ~0x0001);  // invalid operation
+    asm volatile("fnclex\n\tfldcw %0" : : "m"(unmasked));
     {
         X87Mode mode;
-        (void)x87::ToInt64(1e30L);  // invalid
+        (void)x87::ToInt64(1e30L);  // out of range: raises the invalid flag
     }
-    EXPECT_EQ(StatusFlags(), before);
-    EXPECT_EQ(x87::ControlWord() & 0x0F00, 0x0300) << "the default word comes back";
+    // With the flag left set, this x87 instruction would raise SIGFPE.
+    volatile long double sum = 1.0L;
+    sum = sum + 1.0L;
+    asm volatile("fldcw %0" : : "m"(original));
+    EXPECT_EQ(sum, 2.0L);
 }
 
 TEST(X87Arithmetic, RoundsDownAndKeepsOperandOrder) {
@@ -210,7 +203,6 @@ TEST(X87Arithmetic, RoundsDownAndKeepsOperandOrder) {
         {"product rounded down", x87::Mul(1.5L, 0x1.0000000000000002p0L), 0x1.8000000000000002p0L},
         {"sum rounded down", x87::Add(1.0L, 0x1p-70L), 1.0L},
         {"negative sum rounded down", x87::Add(-1.0L, -0x1p-70L), -1.0L - 0x1p-63L},
-        {"log10 of a thousand", x87::Log10(1000.0L), 3.0L - 0x1p-62L},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
@@ -219,7 +211,6 @@ TEST(X87Arithmetic, RoundsDownAndKeepsOperandOrder) {
     EXPECT_EQ(x87::ToInt64(2.7L), 2);
     EXPECT_EQ(x87::ToInt64(-2.5L), -3);
     EXPECT_EQ(static_cast<uint64_t>(x87::ToInt64(1e30L)), uint64_t{1} << 63);
-    EXPECT_EQ(x87::ToInt32(-0.5L), -1);
 }
 
 }  // namespace

@@ -20,9 +20,8 @@ using detail::FileObject;
 namespace {
 
 // Windows' rule, both ways: each existing handle must share what the new one asks for, and the
-// new one must share what each existing handle holds.
-// A handle without read or write access (attributes and times only) neither meets nor
-// refuses anyone.
+// new one must share what each existing handle holds. A handle without read or write access
+// (attributes and times only) neither meets nor refuses anyone.
 bool SharingAllows(dev_t device, ino_t inode, DWORD access, DWORD share) {
     if (access == 0) return true;
     return !detail::AnyOpenFile([&](const FileObject& open) {
@@ -96,7 +95,8 @@ HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* /*security
     access &= GENERIC_READ | GENERIC_WRITE;
     int lockFd = -1;
     if (access != 0) {
-        // Locks need a descriptor open for reading; a writer without read access gets one.
+        // Locks need a descriptor open for reading; a writer without read access gets one (or,
+        // for a file it may not read, records nothing for other processes).
         lockFd = (access & GENERIC_READ) ? fd
                                          : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }

@@ -43,19 +43,19 @@ void AddressToDecimal(const void* block, char* buffer) {
 }
 
 // Index of the lowest zero slot in slots[0..7], or -1. With 8-byte pointers a group of eight is
-// four 128-bit registers of two slots each; SSE2 compares 32-bit lanes only, so a slot is free
-// when both of its halves compare equal to zero: AND each lane mask with its half-swapped copy,
-// then take one sign bit per slot with movemask_pd and scan for the first.
+// four 128-bit registers of two slots each, and SSE2 compares 32-bit lanes only: the four lane
+// masks are packed down to one byte per pointer half, and a slot is free when the bits of both
+// of its halves are set.
 int FirstFreeInGroup(char* const* slots) {
     const __m128i zero = _mm_setzero_si128();
-    int mask = 0;
-    for (int pair = 0; pair < 4; ++pair) {
-        const __m128i v = _mm_load_si128(reinterpret_cast<const __m128i*>(slots + 2 * pair));
-        __m128i eq = _mm_cmpeq_epi32(v, zero);
-        eq = _mm_and_si128(eq, _mm_shuffle_epi32(eq, _MM_SHUFFLE(2, 3, 0, 1)));
-        mask |= _mm_movemask_pd(_mm_castsi128_pd(eq)) << (2 * pair);
-    }
-    return mask == 0 ? -1 : __builtin_ctz(static_cast<unsigned>(mask));
+    const auto* group = reinterpret_cast<const __m128i*>(slots);
+    const __m128i first = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_load_si128(group), zero),
+                                          _mm_cmpeq_epi32(_mm_load_si128(group + 1), zero));
+    const __m128i second = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_load_si128(group + 2), zero),
+                                           _mm_cmpeq_epi32(_mm_load_si128(group + 3), zero));
+    const auto halves = static_cast<uint32_t>(_mm_movemask_epi8(_mm_packs_epi16(first, second)));
+    const uint32_t free = halves & (halves >> 1) & 0x5555u;
+    return free == 0 ? -1 : __builtin_ctz(free) / 2;
 }
 
 }  // namespace
@@ -114,19 +114,24 @@ char* AllocString(size_t size, uint32_t flags) {
 
 void FreeString(intptr_t value) {
     if (value == 0) return;
+    if (value != -1) {
+        // Only the first slot holding the block is cleared.
+        for (int i = 0; i < kStringSlotCount; ++i) {
+            if (reinterpret_cast<intptr_t>(StringSlots[i]) == value) {
+                StringSlots[i] = nullptr;
+                FreeBlock(reinterpret_cast<void*>(value));
+                return;
+            }
+        }
+        return;
+    }
     for (int i = 0; i < kStringSlotCount; ++i) {
         char* held = StringSlots[i];
-        if (reinterpret_cast<intptr_t>(held) == value) {
-            StringSlots[i] = nullptr;
-            FreeBlock(held);
-            return;
-        }
-        if (value == -1 && held != nullptr) {
-            // Cleared before the free: a failed free that ends in FatalError frees all again,
-            // and must not meet this block a second time.
-            StringSlots[i] = nullptr;
-            FreeBlock(held);
-        }
+        if (held == nullptr) continue;
+        // Cleared before the free: a failed free that ends in FatalError frees all again, and
+        // must not meet this block a second time.
+        StringSlots[i] = nullptr;
+        FreeBlock(held);
     }
 }
 

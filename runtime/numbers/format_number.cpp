@@ -1,9 +1,12 @@
-// runtime/numbers/format_digits.cpp: one scaling multiplication and one conversion per number.
-#include "runtime/numbers/format_digits.hpp"
+// runtime/numbers/format_number.cpp: one scaling multiplication and one conversion per number.
+#include "runtime/numbers/format_number.hpp"
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+
+#include "runtime/numbers/format.hpp"
 
 #include "runtime/numbers/decimal64.hpp"
 #include "runtime/numbers/powers.hpp"
@@ -30,10 +33,7 @@ constexpr std::array<long double, 21> NearlyPowers() {
 }
 constexpr std::array<long double, 21> kNearlyPowers = NearlyPowers();
 
-// Binary exponents beyond these put any number far outside the table's reach.
-constexpr int kBinaryExponentLimit = 1650;
-
-// floor(b x log10(2)) for |b| <= 1650: 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and
+// floor(b x log10(2)) for |b| <= 1650, more than the double exponents BinaryExponent gives: 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and
 // no b in the range brings b x log10(2) that close to an integer.
 inline int DecimalExponentOfPowerOfTwo(int b) { return (b * 78913) >> 18; }
 
@@ -74,16 +74,13 @@ char* WriteExponent(char* out, int e) {
     return out + count;
 }
 
-}  // namespace
-
+// x > 0 in `digits` (1..19) significant digits.
 char* WriteRealNumber(char* out, long double x, int digits) {
     if (x == std::numeric_limits<long double>::infinity()) return CannotShow(out);
 
     // The decimal exponent e: with 2^b <= x < 2^(b+1) and e0 = floor(b x log10(2)), 10^e0 <= x <
     // 2 x 10^(e0+1), so e is e0 or e0 + 1, and the table's entry for e0 + 1 tells which.
-    const int b = (x87::ExponentBits(x) & 0x7FFF) - 16383;
-    if (b < -kBinaryExponentLimit || b > kBinaryExponentLimit) return CannotShow(out);
-    int e = DecimalExponentOfPowerOfTwo(b);
+    int e = DecimalExponentOfPowerOfTwo(x87::BinaryExponent(x));
     // Past the table's ends there is no entry to compare with: the scaled value decides instead,
     // starting from the candidate whose scaling power is the nearer to the table.
     const bool belowTable = e + 1 < kPowerMin;
@@ -136,11 +133,120 @@ char* WriteRealNumber(char* out, long double x, int digits) {
     return e != 0 ? WriteExponent(out, e) : out;
 }
 
+// x rounded toward minus infinity to a signed 64-bit integer, written as unsigned; beyond the
+// 64-bit range the conversion gives 2^63.
 char* WriteIntegerPart(char* out, long double x) {
     uint64_t n = static_cast<uint64_t>(x87::ToInt64(x));
     int count = DecimalDigits(n);
     WriteDecimal64(&n, out + count - 1, nullptr);
     return out + count;
+}
+
+constexpr uint32_t kOperandBits = 0x3FFFFFFF;  // the five fields
+constexpr int kFieldBits = 6;
+constexpr int kMaxOperands = 5;
+constexpr uintptr_t kFirstSseWord = 20;
+
+template <class T>
+T ReadAt(uintptr_t address) {
+    T value;
+    std::memcpy(&value, reinterpret_cast<const void*>(address), sizeof value);
+    return value;
+}
+
+const uint64_t* SseRegister(uintptr_t word) {
+    return word - kFirstSseWord < 8 ? &SseRegisters[word - kFirstSseWord] : nullptr;
+}
+
+// Every load is exact: each type fits the extended format's 64-bit significand.
+long double LoadOperand(uint32_t type, uintptr_t word) {
+    constexpr long double kNoValue = std::numeric_limits<long double>::quiet_NaN();
+    switch (type) {
+    case kInt32:
+        return static_cast<int32_t>(static_cast<uint32_t>(word));
+    case kFloat: {
+        uint32_t bits = static_cast<uint32_t>(word);
+        float value;
+        std::memcpy(&value, &bits, sizeof value);
+        return value;
+    }
+    case kDoubleAt:
+        return word != 0 ? ReadAt<double>(word) : kNoValue;
+    case kExtendedAt: {
+        if (word == 0) return kNoValue;
+        long double value = 0;
+        std::memcpy(&value, reinterpret_cast<const void*>(word), 10);  // the 80 bits, no padding
+        return value;
+    }
+    case kInt64At:
+        return word != 0 ? ReadAt<int64_t>(word) : kNoValue;
+    case kSseDouble: {
+        const uint64_t* reg = SseRegister(word);
+        if (reg == nullptr) return kNoValue;
+        double value;
+        std::memcpy(&value, reg, sizeof value);
+        return value;
+    }
+    default: {  // kSseInt64, kSseInt64Too
+        const uint64_t* reg = SseRegister(word);
+        return reg != nullptr ? static_cast<int64_t>(*reg) : kNoValue;
+    }
+    }
+}
+
+long double Combine(uint32_t combinator, long double running, long double operand) {
+    switch (combinator) {
+    case kAdd: return x87::Add(running, operand);
+    case kSubtract: return x87::Sub(running, operand);
+    case kMultiply: return x87::Mul(running, operand);
+    case kDivide: return x87::Div(running, operand);
+    default: return operand;
+    }
+}
+
+long double Evaluate(uint32_t descriptor, std::span<const uintptr_t> operands) {
+    const uint32_t fields = descriptor & kOperandBits;
+    long double x = operands.empty() ? std::numeric_limits<long double>::quiet_NaN()
+                                     : LoadOperand((fields >> 3) & 7, operands[0]);
+    if (descriptor & kNegateFirst) x = -x;
+    for (int i = 1; i < kMaxOperands && i < static_cast<int>(operands.size()); ++i) {
+        const uint32_t rest = fields >> (kFieldBits * i);
+        if (rest == 0) break;
+        x = Combine(rest & 7, x, LoadOperand((rest >> 3) & 7, operands[i]));
+    }
+    return x;
+}
+
+// The number itself, signed as the form asks.
+char* WriteValue(char* out, long double x, const NumberForm& form) {
+    if (x == 0 || x != x) {  // zero, or not a number: no sign
+        *out++ = '0';
+        if (form.mode != 0) return out;
+        *out++ = '.';
+        *out++ = '0';
+        return out;
+    }
+    if (x < 0) {
+        if (form.mode < 0) {
+            x = x87::Add(x, 4294967296.0L);  // 2^32, once
+        } else {
+            *out++ = '-';
+            x = -x;
+        }
+    }
+    if (form.mode != 0) return WriteIntegerPart(out, x);
+    return WriteRealNumber(out, x, form.digits);
+}
+
+}  // namespace
+
+uint64_t SseRegisters[8];
+
+char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
+                  const NumberForm& form) {
+    X87Mode mode;
+    if (!PowersBuilt()) BuildPowers();
+    return WriteValue(out, Evaluate(descriptor, operands), form);
 }
 
 }  // namespace corvalite

@@ -1,18 +1,22 @@
-// runtime/numbers/format_digits.hpp: the digits of a formatted number. Both writers run under an
-// X87Mode with PowersOfTen built, and write at most kNumberRoom bytes.
+// runtime/numbers/format_number.hpp: the number of a formatted text: its operands, its sign and
+// its digits.
 #pragma once
+#include <cstdint>
+#include <span>
+
+#include "runtime/numbers/format_text.hpp"
 
 namespace corvalite {
 
 // Room for the longest number text: "-", 20 digits, ".", "0", "e+155" stay well inside it.
 constexpr int kNumberRoom = 40;
 
-// x > 0 in `digits` (1..19) significant digits: fixed, short or small notation, or "^v?" when
-// the number cannot be shown (the scaling power leaves the table, infinity, more than 63 bits).
-char* WriteRealNumber(char* out, long double x, int digits);
-
-// x rounded toward minus infinity to a signed 64-bit integer, written as unsigned; beyond the
-// 64-bit range the conversion gives 2^63.
-char* WriteIntegerPart(char* out, long double x);
+// Loads and combines the operands that the descriptor names, in 80-bit precision rounding
+// toward minus infinity, and writes the result at out in the form asked (form.digits in 1..19):
+// the integer part, signed or unsigned, or the real number in fixed, short or small notation, or
+// "^v?" when it cannot be shown. Builds PowersOfTen on first use. Writes at most kNumberRoom
+// bytes and returns the end.
+char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
+                  const NumberForm& form);
 
 }  // namespace corvalite

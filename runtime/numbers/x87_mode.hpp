@@ -42,6 +42,16 @@ inline int64_t ToInt64(long double x) {
     return r;
 }
 
+// The binary exponent b of x > 0 (2^b <= x < 2^(b+1)), read from x stored as a double: an
+// eight-byte store forwards to the load at once, where the extended format's ten would stall.
+// Rounded toward minus infinity the store never crosses up into the next power of two; beyond the
+// double range it gives 1023 or -1023, both far outside any power-of-ten table.
+inline int BinaryExponent(long double x) {
+    uint64_t bits;
+    asm volatile("fstl %0" : "=m"(bits) : "t"(x));
+    return static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+}
+
 // An extended value from its parts: the biased exponent with the sign in bit 15, the significand
 // with its explicit integer bit.
 inline long double FromBits(uint16_t signExponent, uint64_t significand) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <string_view>
@@ -114,6 +115,24 @@ struct HyperscanLiteral {
 };
 #endif
 
+double ThreadCpuSeconds() {
+    timespec now;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Each search takes milliseconds, and the machine is shared: an iteration's time is the CPU time
+// of this thread, so that time spent waiting for a core counts for no one. Every row of the table
+// is timed this way.
+template <class Body>
+void OnCpu(benchmark::State& state, Body&& body) {
+    for (auto _ : state) {
+        const double start = ThreadCpuSeconds();
+        body();
+        state.SetIterationTime(ThreadCpuSeconds() - start);
+    }
+}
+
 void SetBytes(benchmark::State& state, size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
 }
@@ -128,49 +147,49 @@ void Register() {
         const auto* text = new std::string(Plant(base, p.planted, nearEnd));
         const char* pattern = p.text;
         bench::Ours(row, [=](benchmark::State& state) {
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const auto m = Instr(1, Addr(text->c_str()), Addr(pattern), 0);
                 Expect(m.position == int32_t(nearEnd + 1), "Instr exact");
                 benchmark::DoNotOptimize(m);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
         bench::Peer(row, "memmem", [=](benchmark::State& state) {
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const void* at = memmem(text->data(), text->size(), pattern, std::strlen(pattern));
                 Expect(at == text->data() + nearEnd, "memmem");
                 benchmark::DoNotOptimize(at);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
         bench::Peer(row, "string_view::find", [=](benchmark::State& state) {
             const std::string_view view(*text);
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const size_t at = view.find(pattern);
                 Expect(at == nearEnd, "find");
                 benchmark::DoNotOptimize(at);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
         // Not a search: the speed of reading the text at all, for scale.
         bench::Peer(row, "memchr of an absent byte", [=](benchmark::State& state) {
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const void* at = std::memchr(text->data(), 1, nearEnd);
                 Expect(at == nullptr, "memchr");
                 benchmark::DoNotOptimize(at);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
 #ifdef HAVE_HYPERSCAN
         bench::Peer(row, "hyperscan literal", [=](benchmark::State& state) {
             const HyperscanLiteral hs(pattern, 0);
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const auto end = hs.Find(*text);
                 Expect(end == nearEnd + std::strlen(pattern), "hyperscan");
                 benchmark::DoNotOptimize(end);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
 #endif
     }
 
@@ -179,31 +198,31 @@ void Register() {
         const auto* text = new std::string(Plant(base, p.planted, nearEnd));
         const char* pattern = p.text;
         bench::Ours(row, [=](benchmark::State& state) {
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const auto m = Instr(1, Addr(text->c_str()), Addr(pattern), corvalite::kFoldCase);
                 Expect(m.position == int32_t(nearEnd + 1), "Instr folded");
                 benchmark::DoNotOptimize(m);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
         bench::Peer(row, "strcasestr", [=](benchmark::State& state) {
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const char* at = strcasestr(text->c_str(), pattern);
                 Expect(at == text->data() + nearEnd, "strcasestr");
                 benchmark::DoNotOptimize(at);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
 #ifdef HAVE_HYPERSCAN
         bench::Peer(row, "hyperscan caseless", [=](benchmark::State& state) {
             const HyperscanLiteral hs(pattern, HS_FLAG_CASELESS);
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const auto end = hs.Find(*text);
                 Expect(end == nearEnd + std::strlen(pattern), "hyperscan caseless");
                 benchmark::DoNotOptimize(end);
-            }
+            });
             SetBytes(state, nearEnd);
-        });
+        })->UseManualTime();
 #endif
     }
 
@@ -215,22 +234,22 @@ void Register() {
         // Each call measures the text afresh (a search from its end needs its length), as a
         // search of a text not seen before would.
         bench::Ours(row, [=](benchmark::State& state) {
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const auto m = Instr(-1, Addr(text->c_str()), Addr(pattern), corvalite::kBackwards);
                 Expect(m.position == int32_t(nearStart + 1), "Instr backwards");
                 benchmark::DoNotOptimize(m);
-            }
+            });
             SetBytes(state, crossed);
-        });
+        })->UseManualTime();
         bench::Peer(row, "string_view::rfind", [=](benchmark::State& state) {
             const std::string_view view(*text);
-            for (auto _ : state) {
+            OnCpu(state, [&] {
                 const size_t at = view.rfind(pattern);
                 Expect(at == nearStart, "rfind");
                 benchmark::DoNotOptimize(at);
-            }
+            });
             SetBytes(state, crossed);
-        });
+        })->UseManualTime();
     }
 }
 

@@ -12,6 +12,8 @@ def rows(report):
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         name = b.get("run_name", b["name"])
+        # Benchmarks timed by hand (UseManualTime) carry this suffix; the row is the same.
+        name = name.removesuffix("/manual_time")
         if "|" not in name:
             continue
         row, impl = name.rsplit("|", 1)

@@ -67,10 +67,15 @@ int ReadTerminalKey() {
 
 HANDLE GetStdHandle(DWORD which) {
     switch (which) {
-        case STD_INPUT_HANDLE: return detail::StandardFile(STDIN_FILENO);
-        case STD_OUTPUT_HANDLE: return detail::StandardFile(STDOUT_FILENO);
-        case STD_ERROR_HANDLE: return detail::StandardFile(STDERR_FILENO);
-        default: SetLastError(ERROR_INVALID_HANDLE); return INVALID_HANDLE_VALUE;
+        case STD_INPUT_HANDLE:
+            return detail::StandardFile(STDIN_FILENO);
+        case STD_OUTPUT_HANDLE:
+            return detail::StandardFile(STDOUT_FILENO);
+        case STD_ERROR_HANDLE:
+            return detail::StandardFile(STDERR_FILENO);
+        default:
+            SetLastError(ERROR_INVALID_HANDLE);
+            return INVALID_HANDLE_VALUE;
     }
 }
 

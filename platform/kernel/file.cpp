@@ -97,8 +97,8 @@ HANDLE CreateFileA(const char* name, DWORD access, DWORD share, void* /*security
     if (access != 0) {
         // Locks need a descriptor open for reading; a writer without read access gets one (or,
         // for a file it may not read, records nothing for other processes).
-        lockFd = (access & GENERIC_READ) ? fd
-                                         : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        lockFd =
+            (access & GENERIC_READ) ? fd : ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     }
     auto closeBoth = [&] {
         if (lockFd >= 0 && lockFd != fd) ::close(lockFd);
@@ -199,14 +199,20 @@ DWORD SetFilePointer(HANDLE handle, LONG distance, LONG* distanceHigh, DWORD met
                        : int64_t{distance};
     off_t origin;
     switch (method) {
-        case FILE_BEGIN: origin = 0; break;
-        case FILE_CURRENT: origin = ::lseek(file->fd, 0, SEEK_CUR); break;
+        case FILE_BEGIN:
+            origin = 0;
+            break;
+        case FILE_CURRENT:
+            origin = ::lseek(file->fd, 0, SEEK_CUR);
+            break;
         case FILE_END: {
             struct stat facts;
             origin = ::fstat(file->fd, &facts) == 0 ? facts.st_size : -1;
             break;
         }
-        default: SetLastError(ERROR_INVALID_PARAMETER); return INVALID_SET_FILE_POINTER;
+        default:
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return INVALID_SET_FILE_POINTER;
     }
     if (origin < 0) {
         SetLastError(ErrorFromErrno(errno));

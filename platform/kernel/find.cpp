@@ -49,8 +49,8 @@ void SortEntries(std::vector<std::string>& names) {
         int rankA = DotRank(a.second), rankB = DotRank(b.second);
         if (rankA != rankB) return rankA < rankB;
         // Unsigned bytes: ordinal order puts the accented letters after 'Z'.
-        int order = std::memcmp(a.first.data(), b.first.data(),
-                                std::min(a.first.size(), b.first.size()));
+        int order =
+            std::memcmp(a.first.data(), b.first.data(), std::min(a.first.size(), b.first.size()));
         if (order != 0) return order < 0;
         if (a.first.size() != b.first.size()) return a.first.size() < b.first.size();
         return a.second < b.second;  // names that differ only in case keep a fixed order

@@ -69,8 +69,7 @@ bool AnyOpenFile(const std::function<bool(const FileObject&)>& visit) {
     Table& table = Objects();
     std::lock_guard<std::mutex> hold(table.lock);
     for (KernelObject* object : table.live) {
-        if (object->kind == KernelObject::Kind::kFile &&
-            visit(*static_cast<FileObject*>(object))) {
+        if (object->kind == KernelObject::Kind::kFile && visit(*static_cast<FileObject*>(object))) {
             return true;
         }
     }

@@ -27,9 +27,13 @@ bool failNextAllocation = false;
 bool failNextFree = false;
 bool heapMissing = false;
 
-bool IsProcessHeap(HANDLE heap) { return heap == &processHeap; }
+bool IsProcessHeap(HANDLE heap) {
+    return heap == &processHeap;
+}
 
-BlockHeader* HeaderOf(void* block) { return static_cast<BlockHeader*>(block) - 1; }
+BlockHeader* HeaderOf(void* block) {
+    return static_cast<BlockHeader*>(block) - 1;
+}
 
 // Consumes the one-shot failure of the seam.
 bool TakeFailure(bool& flag) {
@@ -38,11 +42,15 @@ bool TakeFailure(bool& flag) {
     return fail;
 }
 
-bool TooBig(size_t bytes) { return bytes > SIZE_MAX - sizeof(BlockHeader); }
+bool TooBig(size_t bytes) {
+    return bytes > SIZE_MAX - sizeof(BlockHeader);
+}
 
 }  // namespace
 
-HANDLE GetProcessHeap() { return heapMissing ? nullptr : &processHeap; }
+HANDLE GetProcessHeap() {
+    return heapMissing ? nullptr : &processHeap;
+}
 
 void* HeapAlloc(HANDLE heap, DWORD flags, size_t bytes) {
     if (!IsProcessHeap(heap)) {
@@ -108,9 +116,15 @@ BOOL HeapFree(HANDLE heap, DWORD /*flags*/, void* block) {
 
 namespace seam {
 
-void FailNextAllocation() { failNextAllocation = true; }
-void FailNextFree() { failNextFree = true; }
-void SetProcessHeapMissing(bool missing) { heapMissing = missing; }
+void FailNextAllocation() {
+    failNextAllocation = true;
+}
+void FailNextFree() {
+    failNextFree = true;
+}
+void SetProcessHeapMissing(bool missing) {
+    heapMissing = missing;
+}
 
 }  // namespace seam
 

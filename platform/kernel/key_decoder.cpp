@@ -9,36 +9,54 @@ namespace {
 constexpr int kExtended = 224;
 constexpr int kFunction = 0;
 
-bool TildeKey(int n, KeyCode& key) {
-    switch (n) {
-        case 1: case 7: key = {kExtended, 71}; return true;   // home
-        case 2: key = {kExtended, 82}; return true;           // insert
-        case 3: key = {kExtended, 83}; return true;           // delete
-        case 4: case 8: key = {kExtended, 79}; return true;   // end
-        case 5: key = {kExtended, 73}; return true;           // page up
-        case 6: key = {kExtended, 81}; return true;           // page down
-        case 11: case 12: case 13: case 14: case 15:
-            key = {kFunction, 59 + (n - 11)}; return true;    // F1..F5
-        case 17: case 18: case 19: case 20: case 21:
-            key = {kFunction, 64 + (n - 17)}; return true;    // F6..F10
-        case 23: key = {kExtended, 133}; return true;         // F11
-        case 24: key = {kExtended, 134}; return true;         // F12
-        default: return false;
-    }
-}
+struct Sequence {
+    int last;  // '~' after a number, else the final letter
+    int number;
+    KeyCode key;
+};
 
-bool LetterKey(int letter, KeyCode& key) {
-    switch (letter) {
-        case 'A': key = {kExtended, 72}; return true;  // up
-        case 'B': key = {kExtended, 80}; return true;  // down
-        case 'C': key = {kExtended, 77}; return true;  // right
-        case 'D': key = {kExtended, 75}; return true;  // left
-        case 'H': key = {kExtended, 71}; return true;  // home
-        case 'F': key = {kExtended, 79}; return true;  // end
-        case 'P': case 'Q': case 'R': case 'S':
-            key = {kFunction, 59 + (letter - 'P')}; return true;  // F1..F4
-        default: return false;
+constexpr Sequence kSequences[] = {
+    {'A', 0, {kExtended, 72}},    // up
+    {'B', 0, {kExtended, 80}},    // down
+    {'C', 0, {kExtended, 77}},    // right
+    {'D', 0, {kExtended, 75}},    // left
+    {'H', 0, {kExtended, 71}},    // home
+    {'F', 0, {kExtended, 79}},    // end
+    {'P', 0, {kFunction, 59}},    // F1
+    {'Q', 0, {kFunction, 60}},    // F2
+    {'R', 0, {kFunction, 61}},    // F3
+    {'S', 0, {kFunction, 62}},    // F4
+    {'~', 1, {kExtended, 71}},    // home
+    {'~', 7, {kExtended, 71}},    // home
+    {'~', 2, {kExtended, 82}},    // insert
+    {'~', 3, {kExtended, 83}},    // delete
+    {'~', 4, {kExtended, 79}},    // end
+    {'~', 8, {kExtended, 79}},    // end
+    {'~', 5, {kExtended, 73}},    // page up
+    {'~', 6, {kExtended, 81}},    // page down
+    {'~', 11, {kFunction, 59}},   // F1
+    {'~', 12, {kFunction, 60}},   // F2
+    {'~', 13, {kFunction, 61}},   // F3
+    {'~', 14, {kFunction, 62}},   // F4
+    {'~', 15, {kFunction, 63}},   // F5
+    {'~', 17, {kFunction, 64}},   // F6
+    {'~', 18, {kFunction, 65}},   // F7
+    {'~', 19, {kFunction, 66}},   // F8
+    {'~', 20, {kFunction, 67}},   // F9
+    {'~', 21, {kFunction, 68}},   // F10
+    {'~', 23, {kExtended, 133}},  // F11
+    {'~', 24, {kExtended, 134}},  // F12
+};
+
+// A letter key ignores any number before it (a modifier such as "1;5").
+bool Lookup(int last, int number, KeyCode& key) {
+    for (const Sequence& sequence : kSequences) {
+        if (sequence.last == last && (last != '~' || sequence.number == number)) {
+            key = sequence.key;
+            return true;
+        }
     }
+    return false;
 }
 
 }  // namespace
@@ -63,8 +81,7 @@ bool DecodeEscapeSequence(const std::function<int()>& next, KeyCode& key) {
         }
         c = next();
     }
-    if (c == '~') return TildeKey(number, key);
-    return LetterKey(c, key);
+    return Lookup(c, number, key);
 }
 
 }  // namespace win::detail

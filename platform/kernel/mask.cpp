@@ -58,7 +58,9 @@ bool Mask::Matches(std::string_view name) const {
                 case Op::kLiteral:
                     if (step.folded == folded) next[s + 1] = 1;
                     break;
-                case Op::kStar: next[s] = 1; break;
+                case Op::kStar:
+                    next[s] = 1;
+                    break;
                 case Op::kStarDot:
                     if (at != lastDot) next[s] = 1;
                     break;

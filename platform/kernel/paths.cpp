@@ -53,8 +53,8 @@ FILETIME FileTimeFromTimespec(const timespec& time) {
 timespec TimespecFromFileTime(const FILETIME& time) {
     uint64_t value = (uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
     // Unsigned: a FILETIME holds at most 2^64 - 1 ticks, which fits a signed 64-bit after /10^7.
-    int64_t seconds = static_cast<int64_t>(value / kTicksPerSecond) -
-                      kUnixEpochInFileTime / kTicksPerSecond;
+    int64_t seconds =
+        static_cast<int64_t>(value / kTicksPerSecond) - kUnixEpochInFileTime / kTicksPerSecond;
     timespec result{};
     result.tv_sec = static_cast<time_t>(seconds);
     result.tv_nsec = static_cast<long>((value % kTicksPerSecond) * 100);
@@ -65,8 +65,7 @@ bool FactsOf(const std::string& path, const char* name, EntryFacts& facts) {
     struct statx x;
     unsigned mask = STATX_BASIC_STATS | STATX_BTIME;
     if (::statx(AT_FDCWD, path.c_str(), 0, mask, &x) != 0 &&
-        (errno != ENOENT ||
-         ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, mask, &x) != 0)) {
+        (errno != ENOENT || ::statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, mask, &x) != 0)) {
         return false;
     }
     auto spec = [](const statx_timestamp& t) {
@@ -86,8 +85,8 @@ bool FactsOf(const std::string& path, const char* name, EntryFacts& facts) {
     facts.lastAccess = FileTimeFromTimespec(spec(x.stx_atime));
     facts.lastWrite = FileTimeFromTimespec(spec(x.stx_mtime));
     // File systems without a birth time report the last change of the data as the creation.
-    facts.creation = (x.stx_mask & STATX_BTIME) ? FileTimeFromTimespec(spec(x.stx_btime))
-                                                 : facts.lastWrite;
+    facts.creation =
+        (x.stx_mask & STATX_BTIME) ? FileTimeFromTimespec(spec(x.stx_btime)) : facts.lastWrite;
     facts.size = directory ? 0 : x.stx_size;
     return true;
 }

@@ -44,7 +44,9 @@ std::string ExecutablePath() {
 
 namespace detail {
 
-std::string ModulePath() { return modulePathOverride ? *modulePathOverride : ExecutablePath(); }
+std::string ModulePath() {
+    return modulePathOverride ? *modulePathOverride : ExecutablePath();
+}
 
 }  // namespace detail
 
@@ -116,7 +118,9 @@ void DebugBreakIfAttached() {
 
 namespace seam {
 
-void SetCpuidLeaf1Edx(std::optional<uint32_t> edx) { leaf1EdxOverride = edx; }
+void SetCpuidLeaf1Edx(std::optional<uint32_t> edx) {
+    leaf1EdxOverride = edx;
+}
 
 void SetModulePath(std::optional<const char*> path) {
     if (path && *path != nullptr) {

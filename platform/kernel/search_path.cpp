@@ -87,7 +87,8 @@ DWORD SearchPathA(const char* pathList, const char* name, const char* extension,
         if (!Exists(candidate)) continue;
         std::string full = FullPath(candidate);
         // Too long for the buffer: the size it needs, terminator included, and nothing written.
-        if (buffer == nullptr || full.size() >= bufferSize) return static_cast<DWORD>(full.size() + 1);
+        if (buffer == nullptr || full.size() >= bufferSize)
+            return static_cast<DWORD>(full.size() + 1);
         std::memcpy(buffer, full.c_str(), full.size() + 1);
         if (filePart != nullptr) {
             size_t last = full.find_last_of('/');

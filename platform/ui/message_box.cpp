@@ -18,8 +18,7 @@ namespace {
 
 class ConsoleBackend final : public DisplayBackend {
 public:
-    int ShowMessageBox(HWND /*owner*/, const char* text, const char* caption,
-                       UINT type) override {
+    int ShowMessageBox(HWND /*owner*/, const char* text, const char* caption, UINT type) override {
         WriteBoxToStderr(text, caption);
         return DefaultAnswer(type);
     }
@@ -30,7 +29,9 @@ DisplayBackend* currentBackend = &consoleBackend;
 
 }  // namespace
 
-DisplayBackend& CurrentBackend() { return *currentBackend; }
+DisplayBackend& CurrentBackend() {
+    return *currentBackend;
+}
 
 void SetBackend(DisplayBackend* backend) {
     currentBackend = backend != nullptr ? backend : &consoleBackend;
@@ -43,12 +44,12 @@ const char* CaptionOrDefault(const char* caption) {
 int DefaultAnswer(UINT type) {
     // The buttons of each box type from left to right; MB_DEFBUTTON2/3 pick the second or third.
     static constexpr int kButtons[][3] = {
-        {IDOK, IDOK, IDOK},              // MB_OK
-        {IDOK, IDCANCEL, IDCANCEL},      // MB_OKCANCEL
-        {IDABORT, IDRETRY, IDIGNORE},    // MB_ABORTRETRYIGNORE
-        {IDYES, IDNO, IDCANCEL},         // MB_YESNOCANCEL
-        {IDYES, IDNO, IDNO},             // MB_YESNO
-        {IDRETRY, IDCANCEL, IDCANCEL},   // MB_RETRYCANCEL
+        {IDOK, IDOK, IDOK},                  // MB_OK
+        {IDOK, IDCANCEL, IDCANCEL},          // MB_OKCANCEL
+        {IDABORT, IDRETRY, IDIGNORE},        // MB_ABORTRETRYIGNORE
+        {IDYES, IDNO, IDCANCEL},             // MB_YESNOCANCEL
+        {IDYES, IDNO, IDNO},                 // MB_YESNO
+        {IDRETRY, IDCANCEL, IDCANCEL},       // MB_RETRYCANCEL
         {IDCANCEL, IDTRYAGAIN, IDCONTINUE},  // MB_CANCELTRYCONTINUE
     };
     UINT buttons = type & 0xF;

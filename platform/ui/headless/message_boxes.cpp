@@ -46,6 +46,8 @@ void ScriptMessageBoxes(std::vector<int> answers) {
     ui::SetBackend(&Script());
 }
 
-const std::vector<ShownBox>& ShownMessageBoxes() { return Script().shown(); }
+const std::vector<ShownBox>& ShownMessageBoxes() {
+    return Script().shown();
+}
 
 }  // namespace win::headless

@@ -16,9 +16,9 @@ TEST(CharCaseBuff, CodePage1252Pairs) {
         unsigned char lower;
         unsigned char upper;
     } pairs[] = {
-        {"a", 'a', 'A'},          {"z", 'z', 'Z'},          {"a grave", 0xE0, 0xC0},
-        {"e acute", 0xE9, 0xC9},  {"thorn", 0xFE, 0xDE},    {"s caron", 0x9A, 0x8A},
-        {"oe", 0x9C, 0x8C},       {"z caron", 0x9E, 0x8E},  {"y diaeresis", 0xFF, 0x9F},
+        {"a", 'a', 'A'},         {"z", 'z', 'Z'},         {"a grave", 0xE0, 0xC0},
+        {"e acute", 0xE9, 0xC9}, {"thorn", 0xFE, 0xDE},   {"s caron", 0x9A, 0x8A},
+        {"oe", 0x9C, 0x8C},      {"z caron", 0x9E, 0x8E}, {"y diaeresis", 0xFF, 0x9F},
     };
     for (const auto& p : pairs) {
         SCOPED_TRACE(p.label);

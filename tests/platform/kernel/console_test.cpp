@@ -18,7 +18,9 @@ namespace {
 using namespace win;
 
 // Each test runs in a process of its own, so standard input may be replaced for good.
-void InputFrom(int fd) { ASSERT_EQ(::dup2(fd, STDIN_FILENO), STDIN_FILENO); }
+void InputFrom(int fd) {
+    ASSERT_EQ(::dup2(fd, STDIN_FILENO), STDIN_FILENO);
+}
 
 std::vector<int> Keys(int count) {
     std::vector<int> keys;

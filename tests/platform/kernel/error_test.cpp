@@ -26,9 +26,10 @@ TEST(ErrorFromErrno, MapsTheFileErrors) {
         int errnoValue;
         DWORD code;
     } rows[] = {
-        {ENOENT, 2}, {EACCES, 5}, {EPERM, 5}, {EISDIR, 5}, {EBADF, 6}, {ENOMEM, 8},
-        {EEXIST, 80}, {EINVAL, 87}, {ENOSPC, 112}, {EILSEQ, 123}, {ENAMETOOLONG, 206},
-        {ENOTDIR, 267}, {ETXTBSY, 32}, {EROFS, 19}, {0, 0}, {EXDEV, 1},
+        {ENOENT, 2},         {EACCES, 5},    {EPERM, 5},    {EISDIR, 5},   {EBADF, 6},
+        {ENOMEM, 8},         {EEXIST, 80},   {EINVAL, 87},  {ENOSPC, 112}, {EILSEQ, 123},
+        {ENAMETOOLONG, 206}, {ENOTDIR, 267}, {ETXTBSY, 32}, {EROFS, 19},   {0, 0},
+        {EXDEV, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::strerror(r.errnoValue));
@@ -60,17 +61,17 @@ TEST(FormatMessage, SystemTextsCutToTheBuffer) {
     }
     char small[7];
     std::memset(small, 'x', sizeof small);
-    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 5, 0, small, sizeof small,
-                             nullptr),
-              6u);
+    EXPECT_EQ(
+        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 5, 0, small, sizeof small, nullptr),
+        6u);
     EXPECT_STREQ(small, "Access");
 }
 
 TEST(FormatMessage, NoTextForUnknownCodesOrWithoutABuffer) {
     char buffer[64] = "untouched";
     SetLastError(0);
-    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 424242, 0, buffer,
-                             sizeof buffer, nullptr),
+    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 424242, 0, buffer, sizeof buffer,
+                             nullptr),
               0u);
     EXPECT_EQ(GetLastError(), 317u);
     EXPECT_STREQ(buffer, "untouched");

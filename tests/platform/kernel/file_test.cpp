@@ -91,8 +91,7 @@ TEST(CreateFile, PathErrors) {
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.label);
-        EXPECT_EQ(Open(r.name, GENERIC_READ, FILE_SHARE_READ, r.disposition),
-                  INVALID_HANDLE_VALUE);
+        EXPECT_EQ(Open(r.name, GENERIC_READ, FILE_SHARE_READ, r.disposition), INVALID_HANDLE_VALUE);
         EXPECT_EQ(GetLastError(), r.error);
     }
     EXPECT_EQ(CreateFileA(nullptr, GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
@@ -103,8 +102,8 @@ TEST(CreateFile, BackslashSeparatesDirectories) {
     TempDir dir;
     ::mkdir(dir.File("sub").c_str(), 0755);
     dir.Write("sub/inner.txt", "inside");
-    HANDLE file = Open(dir.path() + "\\sub\\inner.txt", GENERIC_READ, FILE_SHARE_READ,
-                       OPEN_EXISTING);
+    HANDLE file =
+        Open(dir.path() + "\\sub\\inner.txt", GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
     ASSERT_NE(file, INVALID_HANDLE_VALUE);
     char buffer[16] = {};
     DWORD read = 0;

@@ -28,7 +28,7 @@ TEST(MatchesMask, WindowsWildcardRules) {
         {"a?c", "abc", true},
         {"a?c", "a.c", false},
         {"a?c", "ac", false},
-        {"a??", "a", true},      // ? takes nothing at the end of the name
+        {"a??", "a", true},          // ? takes nothing at the end of the name
         {"a??.txt", "a.txt", true},  // ...or at a dot
         {"x.*", "x", true},
         {"x.*", "x.", true},
@@ -54,7 +54,7 @@ TEST(MatchesMask, WindowsWildcardRules) {
         {"file.txt", "file.txtx", false},
         {"\xE9t\xE9", "\xC9T\xC9", true},  // accented letters fold in the 8-bit page
         {"\xFF", "\x9F", true},
-        {"\xD7", "\xF7", false},              // × and ÷ are not a case pair
+        {"\xD7", "\xF7", false},  // × and ÷ are not a case pair
         {"", "a", false},
         {"*", "", true},
     };
@@ -104,10 +104,10 @@ TEST_F(FindFiles, OrderDotsFirstThenUpperCasedOrdinal) {
     EXPECT_EQ(Found(dir_.File("*.as?")),
               (std::vector<std::string>{"A.as", "b.asm", "q*mark.as", "Zed.asc", "_under.as",
                                         "\xE9l\xE8ve.asm"}));
-    EXPECT_EQ(Found(dir_.File("*")),
-              (std::vector<std::string>{".", "..", "A.as", "a.txt", "b.asm", "c.asmx", "noext",
-                                        "q*mark.as", "sub", "Zed.asc", "_under.as",
-                                        "\xE9l\xE8ve.asm"}));
+    EXPECT_EQ(
+        Found(dir_.File("*")),
+        (std::vector<std::string>{".", "..", "A.as", "a.txt", "b.asm", "c.asmx", "noext",
+                                  "q*mark.as", "sub", "Zed.asc", "_under.as", "\xE9l\xE8ve.asm"}));
     EXPECT_EQ(Found(dir_.File("*.")), (std::vector<std::string>{".", "..", "noext", "sub"}));
 }
 

@@ -105,8 +105,10 @@ TEST(CommandLine, QuotesEachArgumentAsWindowsSplitsIt) {
     testing_support::TempDir dir;
     std::string out = dir.File("line");
     std::string own = OwnPath();
-    std::vector<std::string> words = {"prog name",  "plain",      "two words",  "say \"hi\"",
-                                      "tail\\",     "a dir\\",    "",           "back\\\\\"q",
+    std::vector<std::string> words = {"prog name",  "plain",
+                                      "two words",  "say \"hi\"",
+                                      "tail\\",     "a dir\\",
+                                      "",           "back\\\\\"q",
                                       "c:\\x\\y z", "--gtest_filter=CommandLine.ReportsToAFile"};
     std::vector<char*> argv;
     for (std::string& w : words) argv.push_back(w.data());

@@ -86,18 +86,22 @@ struct Reading {
     NumBase base = kBaseDecimal;
 };
 
-bool PowersReady = false;  // PowersBuilt, remembered once true
+// PowersOfTen taken apart once into significand and shift, the form the scaling multiplies in.
+Unrounded Powers[kPowerCount];
+bool PowersReady = false;
 
-[[gnu::noinline]] void BuildPowersOnce() {
+[[gnu::noinline]] void PreparePowers() {
     if (!PowersBuilt()) {
         X87Mode mode;
         BuildPowers();
     }
+    for (int k = 0; k < kPowerCount; ++k) Powers[k] = FromExtended(PowersOfTen[k]);
     PowersReady = true;
 }
 
-inline void EnsurePowers() {
-    if (!PowersReady) BuildPowersOnce();
+inline Unrounded Power(int scale) {
+    if (!PowersReady) PreparePowers();
+    return Powers[scale - kPowerMin];
 }
 
 // Conversions that round as the control word says (toward minus infinity under X87Mode).
@@ -112,6 +116,40 @@ inline double ToDouble(long double x) {
     asm volatile("fstpl %0" : "=m"(r) : "t"(x) : "st");
     return r;
 }
+
+// Digits as the x87 would accumulate them, value x 10 + digit rounded down: exactly in 64 bits
+// while value x 10 + 9 still fits, in extended precision after that. Up to the switch the x87's
+// values would be exact too, so the result does not depend on where it happens.
+struct Digits {
+    uint64_t exact = 0;
+    Unrounded wide{};
+    bool isWide = false;
+
+    // Eats the run of digits at text[j], c being that character; leaves j and c after it.
+    // A digit is told by its distance from "0", which costs less than its table entry.
+    template <class Text>
+    void EatRun(const Text& text, size_t& j, uint8_t& c) {
+        uint32_t digit;
+        if (!isWide) {
+            for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && exact <= kExactLimit;
+                 c = text[++j]) {
+                exact = exact * 10 + digit;
+            }
+            if (digit >= 10) return;
+            wide = Normalized(exact);
+            isWide = true;
+        }
+        for (; (digit = static_cast<uint8_t>(c - '0')) < 10; c = text[++j]) {
+            wide = AddDown(MulDown(wide, kTen), digit);
+        }
+    }
+
+    bool IsZero() const { return !isWide && exact == 0; }
+
+    // The digits times 10^scale into v, with v's sign already set.
+    void Scale(int scale, Value& v) const;
+    void Whole(Value& v) const;
+};
 
 template <class Text>
 class Reader {
@@ -194,55 +232,28 @@ private:
     // Digits from `from` with "." and "," passed over, an exponent, a "d" suffix.
     bool ReadDecimal(size_t from, bool negative, Reading& out) {
         size_t pointAt = kNone;  // just past the first point
-        uint64_t digits = 0;
-        Unrounded wide{};  // the digits once they outgrow 64 bits
-        bool exact = true;
+        Digits digits;
         bool any = sawZero_;
         size_t j = from;
         uint8_t c = text_[j];
-        // The common shape, digits, a point, digits, runs in two tight loops; a digit is told by
-        // its distance from "0", which costs less than its table entry.
-        uint32_t digit;
-        for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && digits <= kExactLimit;
-             c = text_[++j]) {
-            digits = digits * 10 + digit;
-        }
+        // The common shape, digits, a point, digits, in two tight runs; the table sorts out
+        // commas and further points.
+        digits.EatRun(text_, j, c);
         any |= j != from;
         if (c == '.') {
             pointAt = j + 1;
             c = text_[++j];
             const size_t fractionStart = j;
-            for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && digits <= kExactLimit;
-                 c = text_[++j]) {
-                digits = digits * 10 + digit;
-            }
+            digits.EatRun(text_, j, c);
             any |= j != fractionStart;
         }
-        if (digit < 10) exact = false;  // more digits than 64 bits hold
-        uint8_t action = DigitTable[c];
-        if (!exact || action == kDigitSkip) {
-            // Commas, further points, and digits past 64 bits, which go on in extended
-            // precision, rounding down.
-            if (!exact) wide = Normalized(digits);
-            for (;; c = text_[++j]) {
-                digit = static_cast<uint8_t>(c - '0');
-                if (digit < 10) {
-                    any = true;
-                    if (exact && digits <= kExactLimit) {
-                        digits = digits * 10 + digit;
-                    } else {
-                        if (exact) {
-                            wide = Normalized(digits);
-                            exact = false;
-                        }
-                        wide = AddDown(MulDown(wide, kTen), digit);
-                    }
-                    continue;
-                }
-                action = DigitTable[c];
-                if (action != kDigitSkip) break;
-                if (c == '.' && pointAt == kNone) pointAt = j + 1;
-            }
+        uint8_t action;
+        while ((action = DigitTable[c]) == kDigitSkip) {
+            if (c == '.' && pointAt == kNone) pointAt = j + 1;
+            c = text_[++j];
+            const size_t runStart = j;
+            digits.EatRun(text_, j, c);
+            any |= j != runStart;
         }
         const size_t digitsEnd = j;
         bool hasExponent = false;
@@ -262,8 +273,6 @@ private:
         if (!any) return false;
         if (c == 'd' || c == 'D') c = text_[++j];
         if (!EndsNumber(c)) return false;
-        out.end = j;
-        out.base = kBaseDecimal;
 
         Value& v = out.value;
         v.negative = negative;
@@ -272,19 +281,12 @@ private:
                 pointAt == kNone ? 0 : static_cast<int64_t>(digitsEnd - pointAt);
             const int64_t scale = exponent - pointOffset;
             if (scale < kScaleMin || scale > kScaleMax) return false;
-            if (exact && digits == 0) return true;  // zero times the power stays the exact zero
-            EnsurePowers();
-            const Unrounded power = FromExtended(PowerOfTen(static_cast<int>(scale)));
-            v.form = Value::kScaled;
-            v.scaled = MulDown(exact ? Normalized(digits) : wide, power);
-            return true;
-        }
-        if (exact) {
-            v.magnitude = digits;
+            digits.Scale(static_cast<int>(scale), v);
         } else {
-            v.form = Value::kScaled;
-            v.scaled = wide;
+            digits.Whole(v);
         }
+        out.end = j;
+        out.base = kBaseDecimal;
         return true;
     }
 
@@ -358,9 +360,83 @@ private:
         return count <= kMaxCount;
     }
 
-    const Text& text_;
+    const Text text_;  // by value: a pointer and perhaps a length, kept in registers
     bool sawZero_ = false;  // leading zeros were skipped: they count as the number's digits
 };
+
+// The common shape, [sign] digits [. digits] [e [sign] digits] directly before an end
+// character, read in one pass with few live values. Anything else (blanks, leading parentheses,
+// commas, suffixes, errors) is left to the Reader, which reads this shape the same way.
+template <class Text>
+inline bool ReadPlain(const Text& text, Reading& out, size_t& count) {
+    size_t j = 0;
+    uint8_t c = text[0];
+    const bool negative = c == '-';
+    if (c == '-' || c == '+') c = text[++j];
+    const size_t start = j;
+    Digits digits;
+    digits.EatRun(text, j, c);
+    int32_t scale = 0;
+    bool scaled = false;
+    if (c == '.') {
+        scaled = true;
+        const size_t fraction = ++j;
+        c = text[j];
+        digits.EatRun(text, j, c);
+        if (j - fraction > static_cast<size_t>(-kScaleMin)) return false;
+        scale = -static_cast<int32_t>(j - fraction);
+        if (j == start + 1) return false;  // a point without digits
+    } else if (j == start) {
+        return false;
+    }
+    if ((c | 0x20) == 'e') {
+        c = text[++j];
+        const bool exponentNegative = c == '-';
+        if (c == '-' || c == '+') c = text[++j];
+        const size_t exponentStart = j;
+        int32_t exponent = 0;
+        for (uint32_t digit; (digit = static_cast<uint8_t>(c - '0')) < 10; c = text[++j]) {
+            exponent = exponent * 10 + static_cast<int32_t>(digit);
+            if (exponent > 100000) return false;  // out of range anyway; the Reader says so
+        }
+        if (j == exponentStart) return false;
+        scale += exponentNegative ? -exponent : exponent;
+        scaled = true;
+    }
+    if (!EndsNumber(c)) return false;
+    if (scaled && (scale < kScaleMin || scale > kScaleMax)) return false;
+    out.value.negative = negative;
+    if (scaled) {
+        digits.Scale(scale, out.value);
+    } else {
+        digits.Whole(out.value);
+    }
+    out.end = j;
+    out.base = kBaseDecimal;
+    count = j;
+    return true;
+}
+
+void Digits::Scale(int scale, Value& v) const {
+    if (IsZero()) return;  // zero times the power stays the exact zero
+    v.form = Value::kScaled;
+    v.scaled = MulDown(isWide ? wide : Normalized(exact), Power(scale));
+}
+
+void Digits::Whole(Value& v) const {
+    if (isWide) {
+        v.form = Value::kScaled;
+        v.scaled = wide;
+    } else {
+        v.magnitude = exact;
+    }
+}
+
+// Kept out of line, so that the plain reading keeps its few values in registers.
+template <class Text>
+[[gnu::noinline]] bool ReadFull(const Text& text, Reading& out, size_t& count) {
+    return Reader<Text>(text).Read(out, count);
+}
 
 long double ToExtended(const Value& v) {
     if (v.form == Value::kScaled) return parse::ToExtended(v.scaled, v.negative);
@@ -441,7 +517,7 @@ bool DestinationFits(uintptr_t destination, int32_t type) {
 }
 
 // Stores the value by type; returns the first result.
-inline int32_t Store(const Value& v, uintptr_t destination, int32_t type) {
+[[gnu::always_inline]] inline int32_t Store(const Value& v, uintptr_t destination, int32_t type) {
     switch (type) {
         case kNumInt32: {
             int64_t whole;
@@ -485,7 +561,10 @@ template <class Text>
 NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
     Reading reading;
     size_t count;
-    if (!Reader<Text>(text).Read(reading, count)) return {kNumError, kNumError};
+    if (!ReadPlain(text, reading, count) && !ReadFull(text, reading, count)) {
+        return {kNumError, kNumError};
+    }
+    if (!DestinationFits(destination, type)) return {kNumError, kNumError};
     const int32_t first = Store(reading.value, destination, type);
     return {first, static_cast<int32_t>(count) + 256 * reading.base};
 }
@@ -494,7 +573,6 @@ NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
 
 NumParse TextToNum(uintptr_t source, uintptr_t destination, int32_t type) {
     if (!TablesBuilt()) BuildTables();
-    if (!DestinationFits(destination, type)) return {kNumError, kNumError};
     if (source == kSourceTemporary) {
         const StrDesc& current = TempStep(0);
         if (current.text == nullptr) return {kNumError, kNumError};

@@ -1,4 +1,5 @@
-// runtime/numbers/format_number.cpp: one scaling multiplication and one conversion per number.
+// runtime/numbers/format_number.cpp: the number of a formatted text, from its operands to its
+// digits: one scaling multiplication and one conversion per number.
 #include "runtime/numbers/format_number.hpp"
 
 #include <array>
@@ -6,9 +7,8 @@
 #include <cstring>
 #include <limits>
 
-#include "runtime/numbers/format.hpp"
-
 #include "runtime/numbers/decimal64.hpp"
+#include "runtime/numbers/format.hpp"
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 
@@ -33,8 +33,9 @@ constexpr std::array<long double, 21> NearlyPowers() {
 }
 constexpr std::array<long double, 21> kNearlyPowers = NearlyPowers();
 
-// floor(b x log10(2)) for |b| <= 1650, more than the double exponents BinaryExponent gives: 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and
-// no b in the range brings b x log10(2) that close to an integer.
+// floor(b x log10(2)) for |b| <= 1650, more than the double exponents BinaryExponent gives:
+// 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and no b in the range brings
+// b x log10(2) that close to an integer.
 inline int DecimalExponentOfPowerOfTwo(int b) { return (b * 78913) >> 18; }
 
 constexpr uint64_t kPowers64[20] = {
@@ -97,8 +98,8 @@ char* WriteRealNumber(char* out, long double x, int digits) {
         if (digits - 1 - e < kPowerMin) return CannotShow(out);
         s = x87::Mul(x, PowerOfTen(digits - 1 - e));
         t = x87::Add(s, RoundingConstant());
-    } else if (belowTable && t < PowerOfTen(digits - 1)) {
-        // e was one high: the digits would come out one short.
+    } else if (belowTable && s < kNearlyPowers[digits - 1]) {
+        // e was one high: the digits would come out one short, or rounded up to a wrong 1.
         --e;
         if (digits - 1 - e > kPowerMax) return CannotShow(out);
         s = x87::Mul(x, PowerOfTen(digits - 1 - e));

@@ -115,6 +115,7 @@ TEST(NumToText, ValuesThatCannotBeShown) {
         {"above the table, exponent raised", 3 * 0x1p520L, "%J", "1.029719649019591457e+157"},
         {"above the table, exponent right", 0x1p522L, "%J", "1.372959532026121943e+157"},
         {"below the table, exponent lowered", 0x1p-500L, "%1", "3.0e-151"},
+        {"below the table, lowered before rounding", -0x1p-479L, "%1", "-6.0e-145"},
         {"below the table, exponent right", 3 * 0x1p-493L, nullptr, "1.173096e-148"},
         {"largest in the table", 5e149L, nullptr, "5.000000e+149"},
         {"smallest in the table", 5e-149L, nullptr, "5.000000e-149"},

@@ -404,8 +404,9 @@ Decimal Parse(const std::string& text) {
 }
 
 TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
-    // Seeded sweep, and the neighbours of every power of ten, wherever every digit count from 1
-    // to 17 has its scaling power in the table. The digits must be the correctly rounded ones,
+    // Seeded sweep, and the neighbours of every power of ten, from 1 to 17 digits: where the
+    // scaling power lies outside the table the text is "^v?"; elsewhere the digits must be the
+    // correctly rounded ones,
     // except within the products' error of a half: the scaled value s < 10^digits is rounded down
     // twice to 64 bits, so by a few units of 2^-63 s.
     std::mt19937_64 random(20261213);
@@ -416,17 +417,28 @@ TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
         values.push_back(std::nextafter(p, 0.0L));
         values.push_back(std::nextafter(p, kInf));
     }
-    for (int i = 0; i < 20000; ++i) {
-        int exponent = static_cast<int>(random() % 800) - 400;
+    auto randomValue = [&random](int lowest, int highest) {
+        int exponent = lowest + static_cast<int>(random() % static_cast<uint64_t>(highest - lowest));
         long double m = 1 + static_cast<long double>(random() >> 1) * 0x1p-63L;
-        values.push_back(std::ldexp(m, exponent));
-    }
+        return std::ldexp(m, exponent);
+    };
+    for (int i = 0; i < 20000; ++i) values.push_back(randomValue(-400, 400));
+    // Around the table's ends, where the exponent is settled past the last entry.
+    for (int i = 0; i < 3000; ++i) values.push_back(randomValue(-530, -460));
+    for (int i = 0; i < 3000; ++i) values.push_back(randomValue(490, 540));
     char reference[64];
     for (long double x : values) {
+        std::snprintf(reference, sizeof reference, "%.20Le", x);
+        const int exponent = Parse(reference).exponent;
         for (int digits = 1; digits <= 17; ++digits) {
             char format[4] = {'%', static_cast<char>(digits <= 9 ? '0' + digits : 55 + digits),
                               '_', 0};
             std::string ours = Show(x, format);
+            const int scaling = digits - 1 - exponent;
+            if (scaling < -143 || scaling > 155) {
+                EXPECT_EQ(ours, "^v?") << reference << " at " << digits;
+                continue;
+            }
             std::snprintf(reference, sizeof reference, "%.*Le", digits - 1, x);
             Decimal got = Parse(ours), want = Parse(reference);
             if (got.digits == want.digits && got.exponent == want.exponent) continue;

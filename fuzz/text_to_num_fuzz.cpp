@@ -42,6 +42,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const NumParse viaTemporary = TextToNum(127, 0, kNumInt32);
     Check(viaTemporary.value == whole.value && viaTemporary.taken == whole.taken);
 
+    // A leading blank sends any text past the one-pass reading of the plain decimal shape into
+    // the full reader: both must agree, one character further on.
+    std::unique_ptr<char[]> shifted(new char[size + 2]);
+    shifted[0] = ' ';
+    std::memcpy(shifted.get() + 1, data, size);
+    shifted[size + 1] = 0;
+    for (int32_t type : {kNumInt32, kNumDouble, kNumExtended}) {
+        unsigned char plainValue[16] = {};
+        unsigned char fullValue[16] = {};
+        const NumParse plain = TextToNum(reinterpret_cast<uintptr_t>(terminated.get()),
+                                         reinterpret_cast<uintptr_t>(plainValue), type);
+        const NumParse full = TextToNum(reinterpret_cast<uintptr_t>(shifted.get()),
+                                        reinterpret_cast<uintptr_t>(fullValue), type);
+        if (plain.taken == kNumError) {
+            Check(full.taken == kNumError);
+        } else {
+            Check(full.taken == plain.taken + 1 && full.value == plain.value);
+            Check(std::memcmp(plainValue, fullValue, sizeof plainValue) == 0);
+        }
+    }
+
     unsigned char target[16];
     for (int32_t type = 1; type <= 7; ++type) {
         std::memset(target, 0xA5, sizeof target);

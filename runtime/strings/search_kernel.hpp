@@ -2,7 +2,8 @@
 // V and included by one file per instruction set, inside that set's target region. Everything
 // here is a template on V, so each instruction set gets code of its own.
 //
-// V provides: kWidth (16, 32 or 64), Reg, Splat(byte), Load(unaligned), LoadAligned, Or, and
+// V provides: kWidth (16, 32 or 64), Reg, Splat(byte), Load (unaligned), LoadAligned and
+// LoadInBlocks (unaligned, within aligned blocks that may reach past the text), Or, and
 // Eq(a, b) -> a bit per byte position (bit i for byte i).
 #pragma once
 #include <cstddef>
@@ -35,11 +36,10 @@ struct Filter {
         foldRest = V::Splat(bitRest);
     }
 
-    // Bit i: position at + i is a candidate. Reads at[0, kWidth + k).
-    uint64_t Candidates(const uint8_t* at, typename V::Reg atBlock) const {
-        return V::Eq(V::Or(atBlock, foldFirst), first) &
-               V::Eq(V::Or(V::Load(at + 1), foldRest), second) &
-               V::Eq(V::Or(V::Load(at + k), foldRest), kth);
+    // Bit i: position at + i is a candidate, from the blocks at at, at + 1 and at + k.
+    uint64_t Candidates(typename V::Reg atBlock, typename V::Reg next, typename V::Reg kthOn) const {
+        return V::Eq(V::Or(atBlock, foldFirst), first) & V::Eq(V::Or(next, foldRest), second) &
+               V::Eq(V::Or(kthOn, foldRest), kth);
     }
 };
 
@@ -106,7 +106,9 @@ CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Ne
             kthNow = kthNext;
         } else {
             // Narrower masks cost more to join than two more loads from the same two blocks.
-            candidates = filter.Candidates(block, current) & live;
+            candidates = filter.Candidates(current, V::LoadInBlocks(block + 1),
+                                           V::LoadInBlocks(block + filter.k)) &
+                         live;
             current = next;
         }
         while (candidates != 0) {
@@ -127,7 +129,7 @@ int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
     int64_t base = last - (kWidth - 1);
     for (; base >= 0; base -= kWidth) {
         const uint8_t* at = text + base;
-        uint64_t candidates = filter.Candidates(at, V::Load(at));
+        uint64_t candidates = filter.Candidates(V::Load(at), V::Load(at + 1), V::Load(at + filter.k));
         while (candidates != 0) {
             const int bit = 63 - __builtin_clzll(candidates);
             if (SameRest<V>(at + bit, needle)) return base + bit;

@@ -27,6 +27,9 @@ struct Avx2 {
     CV_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
         return _mm256_load_si256(reinterpret_cast<const Reg*>(at));
     }
+    CV_READS_WHOLE_BLOCKS static Reg LoadInBlocks(const uint8_t* at) {
+        return _mm256_loadu_si256(reinterpret_cast<const Reg*>(at));
+    }
     static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
     static uint64_t Eq(Reg a, Reg b) {
         return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));

@@ -17,6 +17,9 @@ struct Sse2 {
     CV_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
         return _mm_load_si128(reinterpret_cast<const Reg*>(at));
     }
+    CV_READS_WHOLE_BLOCKS static Reg LoadInBlocks(const uint8_t* at) {
+        return _mm_loadu_si128(reinterpret_cast<const Reg*>(at));
+    }
     static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
     static uint64_t Eq(Reg a, Reg b) {
         return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));

@@ -14,11 +14,11 @@ namespace {
 
 // Texts every peer reads whole, so each one does the same work.
 const std::vector<std::string> kShort = {"12.5", "42", "-17", "0.1", "3.25", "-0.75", "100", "9.5"};
-const std::vector<std::string> kLong = {"3.14159265358979323846", "123456.789012345",
+const std::vector<std::string> kLong = {"3.14159265358979323846",  "123456.789012345",
                                         "-2718.28182845904523536", "0.000123456789012",
-                                        "98765432109876543210", "1.41421356237309504880"};
-const std::vector<std::string> kExponent = {"6.02214076e23", "1.5e-7", "-2.5e-1", "9.81e2",
-                                            "1.602176634e-19", "6.674e-11"};
+                                        "98765432109876543210",    "1.41421356237309504880"};
+const std::vector<std::string> kExponent = {"6.02214076e23", "1.5e-7",          "-2.5e-1",
+                                            "9.81e2",        "1.602176634e-19", "6.674e-11"};
 
 std::vector<std::string> Mix() {
     std::vector<std::string> all = kShort;

@@ -32,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         Check(whole.taken >= 0);
         const int32_t base = whole.taken >> 8;
-        if (size < 256) Check(base <= kBaseHex && (whole.taken & 255) <= static_cast<int32_t>(size));
+        if (size < 256)
+            Check(base <= kBaseHex && (whole.taken & 255) <= static_cast<int32_t>(size));
     }
 
     // The counted reading sees the same text: it must agree, up to any zero byte in it.
@@ -66,12 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     unsigned char target[16];
     for (int32_t type = 1; type <= 7; ++type) {
         std::memset(target, 0xA5, sizeof target);
-        const bool toRegister = type == kNumRegisterDouble || type == kNumRegisterInt64 ||
-                                type == kNumRegisterInt64b;
+        const bool toRegister =
+            type == kNumRegisterDouble || type == kNumRegisterInt64 || type == kNumRegisterInt64b;
         const uintptr_t destination =
             toRegister ? SseWord(type % 8) : reinterpret_cast<uintptr_t>(target);
-        const NumParse got = TextToNum(reinterpret_cast<uintptr_t>(terminated.get()),
-                                       destination, type);
+        const NumParse got =
+            TextToNum(reinterpret_cast<uintptr_t>(terminated.get()), destination, type);
         Check(got.taken == whole.taken);
         if (got.taken == kNumError) {
             Check(got.value == kNumError);

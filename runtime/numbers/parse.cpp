@@ -1,17 +1,18 @@
-// runtime/numbers/parse.cpp: TextToNum. A scan through the scan table finds the number's extent
-// and kind; the decimal, hexadecimal or binary reader then takes its value, and the value is
-// stored by type. Every read goes through a Text, which sees a zero byte at the text's end, so no
-// input makes the reader look outside the text.
+// runtime/numbers/parse.cpp: TextToNum. The plain decimal shape is read in one pass; any other
+// text goes to the Reader, which skips blanks, leading zeros and parentheses, tries the decimal
+// digits and scans what they refuse for a hexadecimal or binary number. The value is then stored
+// by type. Every read goes through a Text, which sees a zero byte at the text's end, so no input
+// makes the reader look outside the text.
 #include "runtime/numbers/parse.hpp"
 
 #include <array>
 #include <climits>
 #include <cstring>
 
+#include "runtime/numbers/format.hpp"
 #include "runtime/numbers/parse_round.hpp"
 #include "runtime/numbers/parse_tables.hpp"
 #include "runtime/numbers/powers.hpp"
-#include "runtime/numbers/format.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
 
@@ -30,9 +31,7 @@ constexpr uintptr_t kRegisterBase = 20;  // destination 20 + k names register k
 constexpr uintptr_t kRegisterCount = 8;
 constexpr size_t kMaxCount = INT32_MAX - 2 * 256;  // count + 256 x base stays a positive int32
 
-// Digits accumulate exactly in 64 bits while value x 10 + 9 still fits; from there on they go on
-// in extended precision, where the same values would also be exact, so the result does not
-// depend on where the switch happens.
+// The largest digit accumulator that value x 10 + 9 cannot overflow.
 constexpr uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 // An exponent this large is out of range whatever the point offset; saturating here keeps the
 // arithmetic defined and stops a long exponent from wrapping back into range.
@@ -54,10 +53,16 @@ constexpr std::array<uint8_t, 256> kHexValue = [] {
 }();
 
 // Leading blanks: every control code but the zero byte, the space, and the upper half.
-inline bool IsBlank(uint8_t c) { return static_cast<uint8_t>(c - 1) < 32 || c >= 128; }
+inline bool IsBlank(uint8_t c) {
+    return static_cast<uint8_t>(c - 1) < 32 || c >= 128;
+}
 // Only the zero byte, TAB, space and ")" may follow a number.
-inline bool EndsNumber(uint8_t c) { return ScanTable[c] == kScanEnd; }
-inline bool IsDigit(uint8_t c) { return static_cast<uint8_t>(c - '0') < 10; }
+inline bool EndsNumber(uint8_t c) {
+    return ScanTable[c] == kScanEnd;
+}
+inline bool IsDigit(uint8_t c) {
+    return static_cast<uint8_t>(c - '0') < 10;
+}
 
 // A zero-terminated text.
 struct TerminatedText {
@@ -275,6 +280,7 @@ private:
         if (!EndsNumber(c)) return false;
 
         Value& v = out.value;
+        v = Value{};
         v.negative = negative;
         if (pointAt != kNone || hasExponent) {
             const int64_t pointOffset =
@@ -360,7 +366,7 @@ private:
         return count <= kMaxCount;
     }
 
-    const Text text_;  // by value: a pointer and perhaps a length, kept in registers
+    const Text text_;       // by value: a pointer and perhaps a length, kept in registers
     bool sawZero_ = false;  // leading zeros were skipped: they count as the number's digits
 };
 
@@ -405,6 +411,7 @@ inline bool ReadPlain(const Text& text, Reading& out, size_t& count) {
     }
     if (!EndsNumber(c)) return false;
     if (scaled && (scale < kScaleMin || scale > kScaleMax)) return false;
+    out.value = Value{};
     out.value.negative = negative;
     if (scaled) {
         digits.Scale(scale, out.value);

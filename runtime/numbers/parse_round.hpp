@@ -36,8 +36,8 @@ inline Unrounded FromExtended(long double x) {
 // rounding stops there, as the x87 does with overflow masked.
 inline Unrounded Truncated(unsigned __int128 value, int32_t shift) {
     const uint64_t high = static_cast<uint64_t>(value >> 64);
-    const int lead = high ? 127 - std::countl_zero(high)
-                          : 63 - std::countl_zero(static_cast<uint64_t>(value));
+    const int lead =
+        high ? 127 - std::countl_zero(high) : 63 - std::countl_zero(static_cast<uint64_t>(value));
     Unrounded out;
     if (lead >= 63) {
         out = {static_cast<uint64_t>(value >> (lead - 63)), shift + lead - 63};

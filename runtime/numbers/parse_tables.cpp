@@ -16,6 +16,7 @@ namespace {
 // pair names.
 constexpr uint8_t kListBase = 128;
 constexpr uint8_t kListEnd = 255;
+// clang-format off
 constexpr uint8_t kActionList[] = {
     0, kScanEnd, '\t', kScanEnd, ' ', kScanEnd, ')', kScanEnd,
     '.', kScanPoint,
@@ -35,6 +36,7 @@ constexpr uint8_t kActionList[] = {
     'e', kDigitExponent - kDigitActionBase, 'E', kDigitExponent - kDigitActionBase,
     kListEnd,
 };
+// clang-format on
 
 }  // namespace
 

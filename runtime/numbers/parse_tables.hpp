@@ -9,17 +9,17 @@ namespace corvalite::parse {
 // a zero first entry means the tables are not built yet.
 enum ScanAction : uint8_t {
     kScanError = 1,
-    kScanEnd,            // zero byte, TAB, space, ")": the number's characters end here
-    kScanPoint,          // the decimal point ends the scan; the digit reader takes over
-    kScanPart,           // a digit, a comma or a letter that can only be a hexadecimal digit
-    kScanBinaryOrDigit,  // "b": binary suffix before ")" or a code of 32 or less
-    kScanDecimalOrDigit, // "d": decimal suffix before a code of 41 (")") or less
-    kScanExponent,       // "e": an exponent letter (or a hexadecimal digit before "h")
-    kScanHexSuffix,      // "h"
-    kScanBinarySuffix,   // "y"
-    kScanHexPrefix,      // "$", "x": only as the number's first character
-    kScanSign,           // "+", "-"
-    kScanOpen,           // "("
+    kScanEnd,             // zero byte, TAB, space, ")": the number's characters end here
+    kScanPoint,           // the decimal point ends the scan; the digit reader takes over
+    kScanPart,            // a digit, a comma or a letter that can only be a hexadecimal digit
+    kScanBinaryOrDigit,   // "b": binary suffix before ")" or a code of 32 or less
+    kScanDecimalOrDigit,  // "d": decimal suffix before a code of 41 (")") or less
+    kScanExponent,        // "e": an exponent letter (or a hexadecimal digit before "h")
+    kScanHexSuffix,       // "h"
+    kScanBinarySuffix,    // "y"
+    kScanHexPrefix,       // "$", "x": only as the number's first character
+    kScanSign,            // "+", "-"
+    kScanOpen,            // "("
 };
 
 // The digit table's actions are numbered from a base that the list itself gives, so that the two
@@ -35,7 +35,9 @@ enum DigitAction : uint8_t {
 extern uint8_t ScanTable[256];
 extern uint8_t DigitTable[256];
 
-inline bool TablesBuilt() { return ScanTable[0] != 0; }
+inline bool TablesBuilt() {
+    return ScanTable[0] != 0;
+}
 // Fills both tables from the list; run once, before the first lookup.
 void BuildTables();
 

@@ -13,8 +13,8 @@ namespace {
 
 TEST(NumCompare, ForgivesOnlyTheLowestBytes) {
     const double one = 1.0;
-    const double nextUp = std::nextafter(one, 2.0);            // differs in byte 0
-    const double byteOne = 0x1.0000000000100p0;                // differs in byte 1
+    const double nextUp = std::nextafter(one, 2.0);  // differs in byte 0
+    const double byteOne = 0x1.0000000000100p0;      // differs in byte 1
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Row {
         const char* label;

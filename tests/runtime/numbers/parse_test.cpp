@@ -18,8 +18,12 @@
 namespace corvalite {
 namespace {
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
-constexpr int32_t Taken(int32_t count, NumBase base) { return count + 256 * base; }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
+constexpr int32_t Taken(int32_t count, NumBase base) {
+    return count + 256 * base;
+}
 
 uint64_t Bits(double d) {
     uint64_t b;
@@ -114,6 +118,7 @@ TEST(TextToNum, IntegersWithTheirCountAndBase) {
 
 TEST(TextToNum, RejectsAndStoresNothing) {
     const std::string seventeenHex = "$" + std::string(17, 'F');
+    // clang-format off
     const char* const rows[] = {
         "", "   ", "\x80\xFF", "(", "()", "-", "+", ".", ",", "e5", "$", "x", "0x", "h", "y",
         "b", "B", "H", "Y", "abc#", "1x5", "12$", "1$",
@@ -136,6 +141,7 @@ TEST(TextToNum, RejectsAndStoresNothing) {
         // Binary with a digit other than 0 or 1 before the suffix.
         "12b", "102y", "1,0y",
     };
+    // clang-format on
     for (const char* text : rows) {
         SCOPED_TRACE(testing::PrintToString(std::string(text)));
         double target = -999.0;

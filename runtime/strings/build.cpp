@@ -60,7 +60,8 @@ void KeepDeferred(build::KeepList& keep, const DeferredRecord& record) {
     if (record.source != nullptr) keep.Add(record.source, uint64_t{record.sourceLength} + 1);
 }
 
-void Measure(uint32_t control, const uintptr_t* operands, Plan& plan) {
+// keep is null in the heap forms: their room is a new block that no operand can share bytes with.
+void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::KeepList* keep) {
     const uint32_t count = control & kBuildOperandCount;
     const bool wide = (control & kBuildWide) != 0;
     // Only the buffer, window and file forms take address operands at NextWriteCount's length.
@@ -72,31 +73,32 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan) {
     for (uint32_t i = 0; i < count; ++i) {
         const uintptr_t value = operands[i];
         Piece& piece = plan.pieces[i];
-        piece = {};
-        if (value == kTempOperand) {
-            // The first temporary of the list is the oldest, the last the current one.
-            const uint32_t entry = RingBack(TempIndex, temps - ++tempsSeen);
-            const StrDesc& temp = TempRing[entry];
-            piece = {temp.text, Magnitude(temp.length), FindDeferred(entry)};
-            if (piece.deferred != nullptr) {
-                KeepDeferred(plan.keep, *piece.deferred);
-            } else {
-                plan.keep.Add(piece.text, piece.size);
-            }
-        } else if (value <= kLastConstOperand) {
-            const StrDesc& constant = ConstStrings[value];
-            piece = {constant.text, Magnitude(constant.length), nullptr};
-        } else if (value < kTempOperand) {
-            // Past the constant table and below every address: names no text at all.
-        } else {
+        if (value > kTempOperand) {
             const char* text = reinterpret_cast<const char*>(value);
             uint64_t size = wide ? 2 * uint64_t{WStrLen(reinterpret_cast<const char16_t*>(text))}
                                  : StrLen(text);
             if (raise) size = std::max<uint64_t>(size, NextWriteCount);
             if (size > INT32_MAX) FatalError(kHeapError, nullptr);
-            piece.text = text;
-            piece.size = static_cast<uint32_t>(size);
-            plan.keep.Add(text, size);
+            piece = {text, static_cast<uint32_t>(size), nullptr};
+            if (keep != nullptr) keep->Add(text, size);
+        } else if (value == kTempOperand) {
+            // The first temporary of the list is the oldest, the last the current one.
+            const uint32_t entry = RingBack(TempIndex, temps - ++tempsSeen);
+            const StrDesc& temp = TempRing[entry];
+            piece = {temp.text, Magnitude(temp.length), FindDeferred(entry)};
+            if (keep != nullptr) {
+                if (piece.deferred != nullptr) {
+                    KeepDeferred(*keep, *piece.deferred);
+                } else {
+                    keep->Add(piece.text, piece.size);
+                }
+            }
+        } else if (value <= kLastConstOperand) {
+            const StrDesc& constant = ConstStrings[value];
+            piece = {constant.text, Magnitude(constant.length), nullptr};
+        } else {
+            // Past the constant table and below every address: names no text at all.
+            piece = {nullptr, 0, nullptr};
         }
         total += piece.size;
     }
@@ -115,8 +117,9 @@ uintptr_t Join(const Plan& plan, build::Sink& sink) {
         if (piece.deferred != nullptr) {
             out = Materialise(*piece.deferred, out, piece.size);
         } else if (piece.size != 0) {
-            // A text older than the scratch's last turn may share bytes with the room.
-            std::memmove(out, piece.text, piece.size);
+            // No operand shares bytes with the room: an output form whose room in the scratch
+            // would meet one is built on the heap instead.
+            std::memcpy(out, piece.text, piece.size);
             out += piece.size;
         }
     }
@@ -129,10 +132,9 @@ uintptr_t Join(const Plan& plan, build::Sink& sink) {
 uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
     if (TempIndex == 0) StartRuntime();
     Plan plan;
-    Measure(control, operands, plan);
-
     const bool wide = (control & kBuildWide) != 0;
     if ((control & kBuildHeap) != 0) {
+        Measure(control, operands, plan, nullptr);
         if ((control & kBuildVariable) != 0) {
             build::VariableSink variable(operands[plan.count]);
             return Join(plan, variable);
@@ -143,6 +145,7 @@ uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
         build::ElementSink sink(element);
         return Join(plan, sink);
     }
+    Measure(control, operands, plan, &plan.keep);
     const uint32_t kind = (control >> kBuildKindShift) & 0xFF;
     if (kind == kBuildBufferKind) {
         const StrDesc& buffer = TempRing[plan.destination];

@@ -36,11 +36,6 @@ void PutWord(char* at, int64_t value) {
 void PutAddress(char* at, const void* value) {
     std::memcpy(at, &value, kWord);
 }
-int64_t GetWord(const char* at) {
-    int64_t value;
-    std::memcpy(&value, at, kWord);
-    return value;
-}
 uintptr_t GetAddress(const char* at) {
     uintptr_t value;
     std::memcpy(&value, at, kWord);
@@ -56,6 +51,7 @@ const StrDesc& Commit(char* end, DeferredRecord record, uint64_t length) {
     committed.entry->length = static_cast<int32_t>(length);
     record.at = committed.text;
     record.recordBytes = static_cast<size_t>(end - committed.text);
+    std::memcpy(record.head, record.at, std::min(record.recordBytes, DeferredRecord::kHeadBytes));
     Records[committed.entry - TempRing] = record;
     return *committed.entry;
 }
@@ -189,10 +185,10 @@ const DeferredRecord* FindDeferred(uint32_t ringIndex) {
     if (ringIndex >= kTempRingSize) return nullptr;
     const DeferredRecord& record = Records[ringIndex];
     if (record.at == nullptr || TempRing[ringIndex].text != record.at) return nullptr;
-    // Later use of the scratch may have written over the record: then it is plain text.
-    if (GetWord(record.at) != kDeferredMarker || GetWord(record.at + kWord) != record.kind) {
-        return nullptr;
-    }
+    // Later use of the scratch may have written over the record, even with a text of its own
+    // in this very entry that begins like one: then it is plain text.
+    const size_t headBytes = std::min(record.recordBytes, DeferredRecord::kHeadBytes);
+    if (std::memcmp(record.at, record.head, headBytes) != 0) return nullptr;
     return &record;
 }
 

@@ -24,8 +24,10 @@ const StrDesc& NewStr(int32_t n);
 // What a deferred record stands for, kept beside the ring so that only records these routines
 // made are ever materialised, whatever bytes a text begins with.
 struct DeferredRecord {
+    static constexpr size_t kHeadBytes = 5 * sizeof(uintptr_t);
     const char* at;         // the record's words in the scratch
     size_t recordBytes;     // their extent
+    char head[kHeadBytes];  // a copy of its first words (all of them for a file or a zero fill)
     int64_t kind;           // kReplaceList, kWholeFile or kZeroFill
     const char* text;       // file name, or replacement text
     uint32_t textLength;    // of text, without its zero

@@ -322,13 +322,15 @@ TEST_F(StrBuildFile, WideFormWritesUpToTheFirstZeroUnit) {
 }
 
 TEST_F(StrBuildFile, FieldsNamingNoSlotWriteNothingAndReportIt) {
-    win::headless::ScriptMessageBoxes({win::IDOK, win::IDOK, win::IDOK, win::IDOK});
-    static const char kText[] = "never";
-    for (uint32_t field = 12; field <= 15; ++field) {
+    // Field 0 is a file form only with the 16-bit bit lifting the word past 63: slot -1.
+    const uint32_t fields[] = {0, 12, 13, 14, 15};
+    win::headless::ScriptMessageBoxes(std::vector<int>(std::size(fields), win::IDOK));
+    static const char16_t kText[] = u"never";
+    for (const uint32_t field : fields) {
         SCOPED_TRACE(field);
-        StrBuild((field << kBuildFileShift) | 1, {Addr(kText)});
+        StrBuild((field << kBuildFileShift) | kBuildWide | 1, {Addr(kText)});
     }
-    EXPECT_EQ(win::headless::ShownMessageBoxes().size(), 4u);
+    EXPECT_EQ(win::headless::ShownMessageBoxes().size(), std::size(fields));
     EXPECT_EQ(Written(), "");
 }
 

@@ -228,6 +228,20 @@ TEST(DeferredRecords, TextThatOnlyLooksLikeARecordIsCopiedAsText) {
         std::string(reinterpret_cast<const char*>(words), sizeof words) + std::string(2, '\0'));
 }
 
+TEST(DeferredRecords, ARecordOverwrittenInItsOwnEntryIsCopiedAsText) {
+    TempDir dir;
+    const std::string name = dir.Write("kept.txt", "file text");
+    const StrDesc& temp = FileReadStr(name.c_str());
+    // A later producer writes, at the same place and into the same ring entry, bytes of its own
+    // that begin like a whole-file record.
+    const int64_t words[4] = {-124, -123, 0x12345678, 9};
+    std::memcpy(temp.text, words, sizeof words);
+    TempRing[TempIndex].length = sizeof words;
+    EXPECT_EQ(
+        BuildSized(sizeof words),
+        std::string(reinterpret_cast<const char*>(words), sizeof words) + std::string(2, '\0'));
+}
+
 TEST(DeferredRecords, AnOverwrittenListOfOccurrencesIsNeverFollowed) {
     // Later scratch use has written over the listed occurrences but not the head.
     const StrDesc& temp = ReplaceStr("a-b-c", "-", "++", 0);

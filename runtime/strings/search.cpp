@@ -17,15 +17,17 @@ constexpr uintptr_t kLastTempCode = 127;
 constexpr uint64_t kUnbounded = ~uint64_t{0};
 
 // What the last search learnt of its text: bytes [0, extent) hold no zero, and with whole the
-// terminator is at extent. A continued search (a start of 0, or past 1) on the same text trusts
-// it, so that listing every occurrence does not measure the text again for each one; a search
-// from the text's beginning starts afresh.
+// terminator is at extent. Only a continued search (start 0, which by contract follows a search
+// of the same text) and InstrKnownLength trust it, so that listing every occurrence does not
+// measure the text again for each one. Any other start measures afresh: another text may now
+// live at the same address, and trusting the old length would read past its terminator.
 struct Seen {
     const uint8_t* text = nullptr;
     uint64_t extent = 0;
     bool whole = false;
 };
 Seen seen;
+bool lengthVouched = false;  // set by InstrKnownLength for the one Instr call it makes
 
 void Learn(const uint8_t* text, uint64_t extent, bool whole) {
     if (seen.text != text) seen = Seen{text, 0, false};
@@ -65,10 +67,11 @@ bool StandsAlone(const uint8_t* text, int64_t at, size_t length) {
     return at == 0 || text[at - 1] <= 64;
 }
 
-Match Forward(const uint8_t* text, int32_t start, const Needle& needle, bool wholeWord) {
+Match Forward(const uint8_t* text, int32_t start, const Needle& needle, bool wholeWord,
+              bool trustSeen) {
     const uint64_t from = start > 0 ? uint64_t(start) - 1 : start == 0 ? uint64_t(InstrPos) : 0;
     // A start beyond the text's end finds nothing; the bytes before it are measured first.
-    if (from != 0 && Prefix(text, from, true) < from) return {nullptr, 0};
+    if (from != 0 && Prefix(text, from, trustSeen) < from) return {nullptr, 0};
     if (from == 0) seen = Seen{text, 0, false};
     if (needle.length == 1) {
         const char* hit = std::strchr(reinterpret_cast<const char*>(text + from), needle.bytes[0]);
@@ -85,7 +88,8 @@ Match Forward(const uint8_t* text, int32_t start, const Needle& needle, bool who
 
 // Candidates run from e - 2 down to 1 (a one-character pattern from e - 1), cut to those that fit
 // before the terminator.
-Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wholeWord) {
+Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wholeWord,
+               bool trustSeen) {
     const int64_t length = static_cast<int64_t>(needle.length);
     int64_t last;  // 0-based offset of the first candidate
     if (start < 0) {
@@ -96,7 +100,8 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
         last = length == 1 ? e - 2 : e - 3;
         if (last < 0) return {nullptr, 0};
         const int64_t fits =
-            static_cast<int64_t>(Prefix(text, static_cast<uint64_t>(last + length), true)) - length;
+            static_cast<int64_t>(Prefix(text, static_cast<uint64_t>(last + length), trustSeen)) -
+            length;
         if (fits < last) last = fits;
     }
     if (last < 0) return {nullptr, 0};
@@ -119,6 +124,8 @@ const char* TempText(const StrDesc& entry) { return entry.text != nullptr ? entr
 }  // namespace
 
 Match Instr(int32_t start, uintptr_t text, uintptr_t pattern, uint32_t flags) {
+    const bool trustSeen = start == 0 || lengthVouched;
+    lengthVouched = false;
     const char* textAt = reinterpret_cast<const char*>(text);
     const char* patternAt = reinterpret_cast<const char*>(pattern);
     if (text <= kLastTempCode && pattern <= kLastTempCode) {
@@ -147,12 +154,21 @@ Match Instr(int32_t start, uintptr_t text, uintptr_t pattern, uint32_t flags) {
         // Whole words are only asked of patterns that begin with a printable character.
         const bool wholeWord = (flags & kWholeWord) != 0 && patternBytes[0] >= 33 && patternBytes[0] <= 127;
         if (length != 0) {
-            match = (flags & kBackwards) != 0 ? Backward(textBytes, start, needle, wholeWord)
-                                              : Forward(textBytes, start, needle, wholeWord);
+            match = (flags & kBackwards) != 0
+                        ? Backward(textBytes, start, needle, wholeWord, trustSeen)
+                        : Forward(textBytes, start, needle, wholeWord, trustSeen);
         }
     }
     InstrPos = match.position;
     return match;
+}
+
+Match InstrKnownLength(int32_t start, const char* text, uint64_t length, const char* pattern,
+                       uint32_t flags) {
+    seen = Seen{reinterpret_cast<const uint8_t*>(text), length, true};
+    lengthVouched = true;
+    return Instr(start, reinterpret_cast<uintptr_t>(text), reinterpret_cast<uintptr_t>(pattern),
+                 flags);
 }
 
 }  // namespace corvalite

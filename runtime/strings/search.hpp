@@ -28,4 +28,9 @@ extern int32_t InstrPos;
 // it), < 0 begins at the start (backwards: at the end). An empty pattern finds nothing.
 Match Instr(int32_t start, uintptr_t text, uintptr_t pattern, uint32_t flags);
 
+// Instr on a text whose length the caller has measured (a zero at text[length]), so that a loop
+// with rising starts through one text does not measure it again for every call.
+Match InstrKnownLength(int32_t start, const char* text, uint64_t length, const char* pattern,
+                       uint32_t flags);
+
 }  // namespace corvalite

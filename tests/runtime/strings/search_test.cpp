@@ -145,6 +145,20 @@ TEST(Instr, ContinuesOnAnotherTextWithoutReadingPastIt) {
     EXPECT_EQ(Instr(0, Addr(shorter), Addr("ef"), kBackwards).position, 4);
 }
 
+TEST(Instr, AStartPastOneMeasuresATextThatChangedAtTheSameAddress) {
+    char text[] = "0123456789abcdefyz";
+    EXPECT_EQ(Instr(1, Addr(text), Addr("yz"), 0).position, 17);
+    // The same address now holds a shorter text: a start beyond its end finds nothing, although
+    // the old text had a match there.
+    text[4] = '\0';
+    EXPECT_EQ(Instr(10, Addr(text), Addr("yz"), 0).position, 0);
+    EXPECT_EQ(Instr(10, Addr(text), Addr("yz"), kBackwards).position, 0);
+    EXPECT_EQ(Instr(4, Addr(text), Addr("23"), kBackwards).position, 0);
+    // A caller that vouches for the length continues without measuring again.
+    text[4] = '4';
+    EXPECT_EQ(InstrKnownLength(10, text, 18, "yz", 0).position, 17);
+}
+
 TEST(Instr, NeverReadsPastTheTerminator) {
     GuardedPage page;
     const std::string body = "abcabcABC";

@@ -141,8 +141,8 @@ const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* r
     if (patternLength != 0) {
         int32_t start = 1;
         while (most == 0 || count < most) {
-            const Match match = Instr(start, reinterpret_cast<uintptr_t>(source),
-                                      reinterpret_cast<uintptr_t>(pattern), searchFlags);
+            // The source was measured once above; the search need not measure it again.
+            const Match match = InstrKnownLength(start, source, sourceLength, pattern, searchFlags);
             if (match.at == nullptr) break;
             if (listEnd > lastMatchSlot) FatalError(kBufferError, nullptr);
             PutAddress(listEnd, match.at);

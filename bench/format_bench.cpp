@@ -42,8 +42,8 @@ void Each(benchmark::State& state, Fn&& fn) {
 void RegisterDigits(const std::string& row, intptr_t format, int digits) {
     bench::Ours(row, [format](benchmark::State& state) {
         Each(state, [format](const double& v) {
-            benchmark::DoNotOptimize(NumToTextStr(format, OperandField(1, kDoubleAt),
-                                                  AddressWord(&v)));
+            benchmark::DoNotOptimize(
+                NumToTextStr(format, OperandField(1, kDoubleAt), AddressWord(&v)));
         });
     });
     const std::string lg = "snprintf(\"%." + std::to_string(digits) + "Lg\")";
@@ -65,8 +65,8 @@ void RegisterDigits(const std::string& row, intptr_t format, int digits) {
                 [digits](benchmark::State& state) {
                     char out[64];
                     Each(state, [&](const double& v) {
-                        benchmark::DoNotOptimize(std::to_chars(
-                            out, out + sizeof out, v, std::chars_format::general, digits));
+                        benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, v,
+                                                               std::chars_format::general, digits));
                     });
                 });
 }

@@ -25,29 +25,31 @@ constexpr size_t kHeader = 6;
 constexpr size_t kOperandBytes = 10;
 constexpr size_t kRoom = kScratchSizedEnd - kScratchWrap;
 
-[[noreturn]] void Fail() { __builtin_trap(); }
+[[noreturn]] void Fail() {
+    __builtin_trap();
+}
 
 // A lone operand's value, loaded as the formatter loads it; false when it has none to check.
 bool LoneValue(uint32_t field, const unsigned char* raw, long double* x) {
     switch (field >> 3) {
-    case kDoubleAt: {
-        double d;
-        std::memcpy(&d, raw, sizeof d);
-        *x = d;
-        return true;
-    }
-    case kExtendedAt:
-        *x = 0;
-        std::memcpy(x, raw, 10);
-        return true;
-    case kInt64At: {
-        int64_t i;
-        std::memcpy(&i, raw, sizeof i);
-        *x = static_cast<long double>(i);
-        return true;
-    }
-    default:
-        return false;
+        case kDoubleAt: {
+            double d;
+            std::memcpy(&d, raw, sizeof d);
+            *x = d;
+            return true;
+        }
+        case kExtendedAt:
+            *x = 0;
+            std::memcpy(x, raw, 10);
+            return true;
+        case kInt64At: {
+            int64_t i;
+            std::memcpy(&i, raw, sizeof i);
+            *x = static_cast<long double>(i);
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -87,22 +89,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<char> text(data + fixed, data + size);
     intptr_t format;
     switch (flags & 3) {
-    case 0: {
-        static const intptr_t codes[] = {kRealForm, kSignedForm, kUnsignedForm};
-        format = codes[text.size() % 3];
-        break;
-    }
-    case 1: {  // the current temporary: counted, not terminated
-        StrDesc& current = TempStep(1);
-        current.text = text.empty() ? nullptr : text.data();
-        current.length = static_cast<int32_t>(text.size()) * ((flags & 16) ? -1 : 1);
-        format = kTemporaryFormat;
-        break;
-    }
-    default:
-        text.push_back('\0');
-        format = FormatWord(text.data());
-        break;
+        case 0: {
+            static const intptr_t codes[] = {kRealForm, kSignedForm, kUnsignedForm};
+            format = codes[text.size() % 3];
+            break;
+        }
+        case 1: {  // the current temporary: counted, not terminated
+            StrDesc& current = TempStep(1);
+            current.text = text.empty() ? nullptr : text.data();
+            current.length = static_cast<int32_t>(text.size()) * ((flags & 16) ? -1 : 1);
+            format = kTemporaryFormat;
+            break;
+        }
+        default:
+            text.push_back('\0');
+            format = FormatWord(text.data());
+            break;
     }
 
     const uint16_t control = x87::ControlWord();
@@ -114,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool widen = (descriptor & kWiden) != 0;
     if (current.text != result || current.length < 0) Fail();
     const size_t length = static_cast<size_t>(current.length);
-    if (length + (widen ? 2 : 1) > kRoom || result < Scratch || result + length >= Scratch + sizeof Scratch) {
+    if (length + (widen ? 2 : 1) > kRoom || result < Scratch ||
+        result + length >= Scratch + sizeof Scratch) {
         Fail();
     }
     if (result[length] != 0 || (widen && (length % 2 != 0 || result[length + 1] != 0))) Fail();

@@ -7,9 +7,9 @@
 namespace corvalite {
 
 // The format argument's codes; any other value is the address of a zero-terminated format text.
-constexpr intptr_t kRealForm = 0;        // no format text; a real number of DefaultDigits digits
-constexpr intptr_t kSignedForm = 1;      // no format text; the integer part, signed
-constexpr intptr_t kUnsignedForm = -1;   // no format text; the integer part, unsigned
+constexpr intptr_t kRealForm = 0;           // no format text; a real number of DefaultDigits digits
+constexpr intptr_t kSignedForm = 1;         // no format text; the integer part, signed
+constexpr intptr_t kUnsignedForm = -1;      // no format text; the integer part, unsigned
 constexpr intptr_t kTemporaryFormat = 127;  // the current temporary's text is the format text
 
 // Descriptor bits. Operands 1 to 5 each have a 6-bit field at bit 6 x (operand - 1): the
@@ -65,14 +65,22 @@ constexpr uint32_t OperandField(int position, OperandType type, Combinator combi
 }
 
 // Operand words.
-inline uintptr_t Int32Word(int32_t value) { return static_cast<uint32_t>(value); }
+inline uintptr_t Int32Word(int32_t value) {
+    return static_cast<uint32_t>(value);
+}
 inline uintptr_t FloatWord(float value) {
     uint32_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     return bits;
 }
-inline uintptr_t AddressWord(const void* address) { return reinterpret_cast<uintptr_t>(address); }
-inline uintptr_t SseWord(int k) { return 20 + static_cast<uintptr_t>(k); }
-inline intptr_t FormatWord(const char* text) { return reinterpret_cast<intptr_t>(text); }
+inline uintptr_t AddressWord(const void* address) {
+    return reinterpret_cast<uintptr_t>(address);
+}
+inline uintptr_t SseWord(int k) {
+    return 20 + static_cast<uintptr_t>(k);
+}
+inline intptr_t FormatWord(const char* text) {
+    return reinterpret_cast<intptr_t>(text);
+}
 
 }  // namespace corvalite

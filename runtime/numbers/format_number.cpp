@@ -17,7 +17,9 @@ namespace corvalite {
 namespace {
 
 // 0.5 - 2^-65: added before the conversion rounds down, it rounds to nearest with halves down.
-inline long double RoundingConstant() { return x87::FromBits(0x3FFD, ~uint64_t{0}); }
+inline long double RoundingConstant() {
+    return x87::FromBits(0x3FFD, ~uint64_t{0});
+}
 
 // A number less than about 2^-61 below a power of ten (a few units in its last place) is taken
 // as that power, so that 0.001, which the extended format holds a hair low, shows as 0.001 and not
@@ -36,14 +38,20 @@ constexpr std::array<long double, 21> kNearlyPowers = NearlyPowers();
 // floor(b x log10(2)) for |b| <= 1650, more than the double exponents BinaryExponent gives:
 // 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and no b in the range brings
 // b x log10(2) that close to an integer.
-inline int DecimalExponentOfPowerOfTwo(int b) { return (b * 78913) >> 18; }
+inline int DecimalExponentOfPowerOfTwo(int b) {
+    return (b * 78913) >> 18;
+}
 
-constexpr uint64_t kPowers64[20] = {
-    1u, 10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u, 1000000000u,
-    10000000000u, 100000000000u, 1000000000000u, 10000000000000u, 100000000000000u,
-    1000000000000000u, 10000000000000000u, 100000000000000000u, 1000000000000000000u,
-    10000000000000000000u,
-};
+// 10^0 to 10^19 as integers.
+constexpr std::array<uint64_t, 20> kPowers64 = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t power = 1;
+    for (uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 char* CannotShow(char* out) {
     out[0] = '^';
@@ -163,45 +171,51 @@ const uint64_t* SseRegister(uintptr_t word) {
 long double LoadOperand(uint32_t type, uintptr_t word) {
     constexpr long double kNoValue = std::numeric_limits<long double>::quiet_NaN();
     switch (type) {
-    case kInt32:
-        return static_cast<int32_t>(static_cast<uint32_t>(word));
-    case kFloat: {
-        uint32_t bits = static_cast<uint32_t>(word);
-        float value;
-        std::memcpy(&value, &bits, sizeof value);
-        return value;
-    }
-    case kDoubleAt:
-        return word != 0 ? ReadAt<double>(word) : kNoValue;
-    case kExtendedAt: {
-        if (word == 0) return kNoValue;
-        long double value = 0;
-        std::memcpy(&value, reinterpret_cast<const void*>(word), 10);  // the 80 bits, no padding
-        return value;
-    }
-    case kInt64At:
-        return word != 0 ? ReadAt<int64_t>(word) : kNoValue;
-    case kSseDouble: {
-        const uint64_t* reg = SseRegister(word);
-        if (reg == nullptr) return kNoValue;
-        double value;
-        std::memcpy(&value, reg, sizeof value);
-        return value;
-    }
-    default: {  // kSseInt64, kSseInt64Too
-        const uint64_t* reg = SseRegister(word);
-        return reg != nullptr ? static_cast<int64_t>(*reg) : kNoValue;
-    }
+        case kInt32:
+            return static_cast<int32_t>(static_cast<uint32_t>(word));
+        case kFloat: {
+            uint32_t bits = static_cast<uint32_t>(word);
+            float value;
+            std::memcpy(&value, &bits, sizeof value);
+            return value;
+        }
+        case kDoubleAt:
+            return word != 0 ? ReadAt<double>(word) : kNoValue;
+        case kExtendedAt: {
+            if (word == 0) return kNoValue;
+            long double value = 0;
+            std::memcpy(&value, reinterpret_cast<const void*>(word),
+                        10);  // the 80 bits, no padding
+            return value;
+        }
+        case kInt64At:
+            return word != 0 ? ReadAt<int64_t>(word) : kNoValue;
+        case kSseDouble: {
+            const uint64_t* reg = SseRegister(word);
+            if (reg == nullptr) return kNoValue;
+            double value;
+            std::memcpy(&value, reg, sizeof value);
+            return value;
+        }
+        default: {  // kSseInt64, kSseInt64Too
+            const uint64_t* reg = SseRegister(word);
+            return reg != nullptr ? static_cast<int64_t>(*reg) : kNoValue;
+        }
     }
 }
 
 long double Combine(uint32_t combinator, long double running, long double operand) {
     switch (combinator) {
-    case kAdd: return x87::Add(running, operand);
-    case kSubtract: return x87::Sub(running, operand);
-    case kMultiply: return x87::Mul(running, operand);
-    case kDivide: return x87::Div(running, operand);
-    default: return operand;
+        case kAdd:
+            return x87::Add(running, operand);
+        case kSubtract:
+            return x87::Sub(running, operand);
+        case kMultiply:
+            return x87::Mul(running, operand);
+        case kDivide:
+            return x87::Div(running, operand);
+        default:
+            return operand;
     }
 }
 

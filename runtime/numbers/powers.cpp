@@ -53,10 +53,12 @@ bool PowersBuilt() {
 void BuildPowers() {
     // Start from the unit's initial state; the clobbers keep the compiler from holding any
     // value in the x87 stack across the reset.
-    asm volatile("fninit" : : : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)",
-                 "st(6)", "st(7)");
-    uint16_t control = static_cast<uint16_t>((x87::ControlWord() & x87::kControlKeep) |
-                                             x87::kControlSelect);
+    asm volatile("fninit"
+                 :
+                 :
+                 : "memory", "st", "st(1)", "st(2)", "st(3)", "st(4)", "st(5)", "st(6)", "st(7)");
+    uint16_t control =
+        static_cast<uint16_t>((x87::ControlWord() & x87::kControlKeep) | x87::kControlSelect);
     asm volatile("fldcw %0" : : "m"(control) : "memory");
 
     const long double ten = 10.0;

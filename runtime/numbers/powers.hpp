@@ -13,7 +13,9 @@ constexpr int kPowerCount = kPowerMax - kPowerMin + 1;  // 299
 // All zero until BuildPowers has run.
 extern long double PowersOfTen[kPowerCount];
 
-inline long double PowerOfTen(int k) { return PowersOfTen[k - kPowerMin]; }
+inline long double PowerOfTen(int k) {
+    return PowersOfTen[k - kPowerMin];
+}
 // True once BuildPowers has filled the table (the low significand word of 10^155 is non-zero).
 bool PowersBuilt();
 // Fills PowersOfTen; callers run it under an X87Mode.

@@ -1,6 +1,7 @@
 // runtime/numbers/x87_mode.cpp: the scoped selection of the number routines' x87 mode.
-#include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
+
+#include "runtime/numbers/powers.hpp"
 
 namespace corvalite {
 
@@ -12,7 +13,8 @@ constexpr uint16_t kExceptionMasks = 0x3F;
 
 X87Mode::X87Mode() {
     asm volatile("fnstcw %0" : "=m"(savedControl_));
-    uint16_t control = static_cast<uint16_t>((savedControl_ & x87::kControlKeep) | x87::kControlSelect);
+    uint16_t control =
+        static_cast<uint16_t>((savedControl_ & x87::kControlKeep) | x87::kControlSelect);
     asm volatile("fldcw %0" : : "m"(control) : "memory");
 }
 

@@ -24,7 +24,9 @@ inline long double Add(long double a, long double b) {
 }
 
 // a - b, as a + (-b): negation is exact, and this avoids the assemblers' reversed fsub forms.
-inline long double Sub(long double a, long double b) { return Add(a, -b); }
+inline long double Sub(long double a, long double b) {
+    return Add(a, -b);
+}
 
 // a / b. AT&T's operand-less "fdivp" stores st(0) / st(1) (the reversed form, in Intel terms),
 // so the dividend goes on top; a table of quotients in the tests pins the direction.

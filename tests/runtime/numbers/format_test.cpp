@@ -33,7 +33,9 @@ std::string Current(const char* returned) {
 std::string Show(long double x, intptr_t format = kRealForm) {
     return Current(NumToTextStr(format, OperandField(1, kExtendedAt), AddressWord(&x)));
 }
-std::string Show(long double x, const char* format) { return Show(x, FormatWord(format)); }
+std::string Show(long double x, const char* format) {
+    return Show(x, FormatWord(format));
+}
 
 struct Row {
     const char* label;
@@ -169,7 +171,9 @@ TEST(NumToText, FormatTexts) {
         {"unsigned", -1, "%u", "4294967295"},
         {"percent at the end", 12, "100%", "100%12.00000"},
         {"percent before a space", 12, "a % b %i!", "a % b 12!"},
-        {"percent before a high byte", 12, "\xE9%\xE9%i", "\xE9%\xE9" "12"},
+        {"percent before a high byte", 12, "\xE9%\xE9%i",
+         "\xE9%\xE9"
+         "12"},
         {"no placeholder", 2, "Sum: ", "Sum: 2.000000"},
         {"tab escape", 2, "\\t%i\\t", "\t2\t"},
         {"other backslashes stay", 2, "a\\b\\%i\\", "a\\b\\2\\"},
@@ -219,36 +223,61 @@ TEST(NumToText, OperandTypesAndCombinators) {
         {"int64", OperandField(1, kInt64At), {AddressWord(&big)}, kSignedForm, "-9000000000000"},
         {"sse double", OperandField(1, kSseDouble), {SseWord(3)}, kRealForm, "2.500000"},
         {"sse int64", OperandField(1, kSseInt64), {SseWord(7)}, kSignedForm, "-12345678901"},
-        {"sse int64, type 7", OperandField(1, kSseInt64Too), {SseWord(7)}, kSignedForm,
+        {"sse int64, type 7",
+         OperandField(1, kSseInt64Too),
+         {SseWord(7)},
+         kSignedForm,
          "-12345678901"},
         {"no such register", OperandField(1, kSseDouble), {SseWord(8)}, kRealForm, "0.0"},
         {"null address", OperandField(1, kDoubleAt), {0}, kRealForm, "0.0"},
-        {"quotient", OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
-         {Int32Word(7), Int32Word(2)}, kRealForm, "3.500000"},
-        {"difference", OperandField(1, kInt32) | OperandField(2, kDoubleAt, kSubtract),
-         {Int32Word(1), AddressWord(&d)}, kRealForm, "-1.250000"},
+        {"quotient",
+         OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
+         {Int32Word(7), Int32Word(2)},
+         kRealForm,
+         "3.500000"},
+        {"difference",
+         OperandField(1, kInt32) | OperandField(2, kDoubleAt, kSubtract),
+         {Int32Word(1), AddressWord(&d)},
+         kRealForm,
+         "-1.250000"},
         {"negate operand 1 only",
          kNegateFirst | OperandField(1, kInt32) | OperandField(2, kInt32, kAdd),
-         {Int32Word(5), Int32Word(3)}, kSignedForm, "-2"},
+         {Int32Word(5), Int32Word(3)},
+         kSignedForm,
+         "-2"},
         {"five operands",
          OperandField(1, kInt32) | OperandField(2, kFloat, kMultiply) |
              OperandField(3, kInt64At, kAdd) | OperandField(4, kSseDouble, kSubtract) |
              OperandField(5, kInt32, kDivide),
          {Int32Word(3), FloatWord(4.0f), AddressWord(&big), SseWord(3), Int32Word(-2)},
-         kSignedForm, "4499999999995"},
+         kSignedForm,
+         "4499999999995"},
         {"a zero field before a later one still loads",
          OperandField(1, kInt32) | OperandField(2, kInt32, kReplace) |
              OperandField(3, kInt32, kMultiply),
-         {Int32Word(9), Int32Word(4), Int32Word(3)}, kSignedForm, "12"},
-        {"combinators 5 to 7 replace", OperandField(1, kInt32) | (uint32_t{5} << 6),
-         {Int32Word(9), Int32Word(4)}, kSignedForm, "4"},
+         {Int32Word(9), Int32Word(4), Int32Word(3)},
+         kSignedForm,
+         "12"},
+        {"combinators 5 to 7 replace",
+         OperandField(1, kInt32) | (uint32_t{5} << 6),
+         {Int32Word(9), Int32Word(4)},
+         kSignedForm,
+         "4"},
         {"fields past the words given are not read",
-         OperandField(1, kInt32) | OperandField(2, kInt32, kAdd), {Int32Word(9)}, kSignedForm,
+         OperandField(1, kInt32) | OperandField(2, kInt32, kAdd),
+         {Int32Word(9)},
+         kSignedForm,
          "9"},
-        {"division by zero", OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
-         {Int32Word(1), Int32Word(0)}, kRealForm, "^v?"},
-        {"zero over zero", OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
-         {Int32Word(0), Int32Word(0)}, kRealForm, "0.0"},
+        {"division by zero",
+         OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
+         {Int32Word(1), Int32Word(0)},
+         kRealForm,
+         "^v?"},
+        {"zero over zero",
+         OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
+         {Int32Word(0), Int32Word(0)},
+         kRealForm,
+         "0.0"},
     };
     for (const OpRow& r : rows) {
         SCOPED_TRACE(r.label);
@@ -268,7 +297,11 @@ TEST(NumToText, CombinesInExtendedPrecisionRoundingDown) {
 TEST(NumToText, WidensToSixteenBitText) {
     char* text = NumToTextStr(kSignedForm, kWiden | OperandField(1, kInt32), Int32Word(12));
     EXPECT_EQ(TempRing[TempIndex].length, 4);
-    EXPECT_EQ(std::memcmp(text, "1\0" "2\0\0\0", 6), 0);
+    EXPECT_EQ(std::memcmp(text,
+                          "1\0"
+                          "2\0\0\0",
+                          6),
+              0);
     // The next temporary starts past both terminator bytes.
     EXPECT_GE(ScratchNext(), text + 6);
 
@@ -285,11 +318,11 @@ TEST(NumToText, CutsAFormatTextThatWouldOverrunTheRoom) {
     for (bool widen : {false, true}) {
         SCOPED_TRACE(widen);
         for (bool before : {true, false}) {  // the long text before or after the placeholder
-            std::string format = before ? std::string(200000, 'a') + "%i\\n"
-                                        : "%i" + std::string(200000, 'b');
-            char* text = NumToTextStr(FormatWord(format.c_str()),
-                                      (widen ? kWiden : 0) | OperandField(1, kInt32),
-                                      Int32Word(-7));
+            std::string format =
+                before ? std::string(200000, 'a') + "%i\\n" : "%i" + std::string(200000, 'b');
+            char* text =
+                NumToTextStr(FormatWord(format.c_str()),
+                             (widen ? kWiden : 0) | OperandField(1, kInt32), Int32Word(-7));
             int32_t length = TempRing[TempIndex].length;
             size_t bytes = static_cast<size_t>(length) + (widen ? 2 : 1);
             EXPECT_LE(bytes, room);
@@ -418,7 +451,8 @@ TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
         values.push_back(std::nextafter(p, kInf));
     }
     auto randomValue = [&random](int lowest, int highest) {
-        int exponent = lowest + static_cast<int>(random() % static_cast<uint64_t>(highest - lowest));
+        int exponent =
+            lowest + static_cast<int>(random() % static_cast<uint64_t>(highest - lowest));
         long double m = 1 + static_cast<long double>(random() >> 1) * 0x1p-63L;
         return std::ldexp(m, exponent);
     };
@@ -431,8 +465,8 @@ TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
         std::snprintf(reference, sizeof reference, "%.20Le", x);
         const int exponent = Parse(reference).exponent;
         for (int digits = 1; digits <= 17; ++digits) {
-            char format[4] = {'%', static_cast<char>(digits <= 9 ? '0' + digits : 55 + digits),
-                              '_', 0};
+            char format[4] = {'%', static_cast<char>(digits <= 9 ? '0' + digits : 55 + digits), '_',
+                              0};
             std::string ours = Show(x, format);
             const int scaling = digits - 1 - exponent;
             if (scaling < -143 || scaling > 155) {

@@ -1,5 +1,6 @@
 // fuzz/replace_fuzz.cpp: Replace$ materialised by StrBuild on any text, pattern, replacement and
-// flags, checked against a plain left-to-right replace-all.
+// flags, checked against a plain left-to-right replace-all, once into a heap string and once
+// among other operands into a caller's buffer.
 //
 // Input: flags byte, limit byte, then source, pattern and replacement separated by zero bytes.
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "runtime/core/str_desc.hpp"
 #include "runtime/strings/build.hpp"
 #include "runtime/strings/deferred.hpp"
+#include "runtime/strings/temporaries.hpp"
 
 namespace {
 
@@ -81,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string replacement = NextPart(at, end);
 
     const std::string want = ReplaceAll(source, pattern, replacement, flags & 7, data[1]);
+    // A caller's buffer one byte longer than the second build below: that byte stays.
+    std::string buffer(want.size() + 3, '.');
+    TempStep(1) = {buffer.data(), static_cast<int32_t>(buffer.size())};
     const StrDesc& temp = ReplaceStr(source.c_str(), pattern.c_str(), replacement.c_str(), flags);
     if (temp.length != static_cast<int32_t>(want.size())) std::abort();
     const uintptr_t built = StrBuild(kBuildHeap | kBuildVariable | 1,
@@ -89,5 +94,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (std::memcmp(text, want.data(), want.size()) != 0) std::abort();
     if (text[want.size()] != '\0' || text[want.size() + 1] != '\0') std::abort();
     FreeString(static_cast<intptr_t>(built));
+
+    // The same list written again, between two other operands, into the buffer: each operand
+    // lands where the lengths say.
+    static const char kOpen[] = "<";
+    static const char kClose[] = ">";
+    StrBuild((kBuildBufferKind << kBuildKindShift) | 3,
+             {reinterpret_cast<uintptr_t>(kOpen), kTempOperand, reinterpret_cast<uintptr_t>(kClose)});
+    if (buffer != "<" + want + ">.") std::abort();
     return 0;
 }

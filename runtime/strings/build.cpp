@@ -109,7 +109,9 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
     plan.destination = RingBack(TempIndex, temps);
 }
 
-uintptr_t Join(const Plan& plan, build::Sink& sink) {
+// A template over the sink, so that each form's Reserve and Deliver are called directly.
+template <class SinkType>
+uintptr_t Join(const Plan& plan, SinkType& sink) {
     char* const room = sink.Reserve(plan.size, plan.keep);
     char* out = room;
     for (uint32_t i = 0; i < plan.count; ++i) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/kernel/file.hpp"
 #include "runtime/core/fatal.hpp"
@@ -54,6 +55,18 @@ const StrDesc& Commit(char* end, DeferredRecord record, uint64_t length) {
     std::memcpy(record.head, record.at, std::min(record.recordBytes, DeferredRecord::kHeadBytes));
     Records[committed.entry - TempRing] = record;
     return *committed.entry;
+}
+
+// Where a list that begins at record must end: the scratch's limit for built texts, or the first
+// of texts that lies ahead of it in the scratch (one left from before the scratch's last turn),
+// since the search still reads them while the list grows.
+char* ListLimit(const char* record, std::initializer_list<const char*> texts) {
+    const auto address = [](const char* at) { return reinterpret_cast<uintptr_t>(at); };
+    uintptr_t limit = address(Scratch + kScratchSizedEnd);
+    for (const char* text : texts) {
+        if (address(text) >= address(record) && address(text) < limit) limit = address(text);
+    }
+    return Scratch + (limit - address(Scratch));
 }
 
 char* MaterialiseFile(const DeferredRecord& record, char* out, uint32_t length) {
@@ -120,6 +133,11 @@ const StrDesc& FileReadStr(const char* name) {
 const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* replacement,
                           uint32_t flags) {
     char* const record = ScratchNext();
+    char* const limit = ListLimit(record, {source, pattern, replacement});
+    // The head, the source end, the end mark and the terminating zero are written in any case.
+    if (limit < record + (kReplaceHeadWords + 2) * kWord + 1) FatalError(kBufferError, nullptr);
+    // Room for one more match, the source end, the end mark and the terminating zero.
+    char* const lastMatchSlot = limit - 3 * kWord - 1;
     const uint32_t replacementLength = StrLen(replacement);
     const uint32_t patternLength = StrLen(pattern);
     const uint32_t sourceLength = StrLen(source);
@@ -132,8 +150,6 @@ const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* r
     PutAddress(record + 4 * kWord, source);
 
     char* listEnd = record + kReplaceHeadWords * kWord;
-    // Room for one more match, the source end, the end mark and the terminating zero.
-    char* const lastMatchSlot = Scratch + kScratchSizedEnd - 3 * kWord - 1;
     const uint32_t most = (flags >> 8) & 0xFF;
     // Only the case and whole-word flags apply: the list runs forwards through 8-bit text.
     const uint32_t searchFlags = flags & kReplaceSearchFlags;

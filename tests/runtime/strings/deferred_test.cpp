@@ -193,6 +193,25 @@ TEST(ReplaceStr, ListPastTheScratchIsFatal) {
                 "Insufficient buffer or New\\$\\(<=0\\)");
 }
 
+TEST(ReplaceStr, ListNeverGrowsOverTheTextItSearches) {
+    // A source left from before the scratch's last turn, a little ahead of the free position.
+    ScratchNext();
+    Scratch[kScratchWrap] = '\0';
+    TempCommit(Scratch + kScratchWrap, 1);
+    ASSERT_EQ(ScratchNext(), Scratch);
+    char* const source = Scratch + 1000;
+    const auto dashes = [&](size_t count) {
+        std::memset(source, '-', count);
+        source[count] = '\0';
+    };
+    dashes(50);  // a list of 50 occurrences ends before the source
+    ReplaceStr(source, "-", "+", 0);
+    EXPECT_EQ(BuildSized(50), std::string(50, '+') + std::string(2, '\0'));
+    dashes(300);  // one of 300 would run into it
+    EXPECT_EXIT(ReplaceStr(source, "-", "+", 0), testing::ExitedWithCode(256 - 9),
+                "Insufficient buffer");
+}
+
 TEST(ReplaceStr, ResultOfTwoGibibytesOrMoreIsFatal) {
     const std::string replacement(1 << 20, 'r');
     const std::string source(3000, 'a');

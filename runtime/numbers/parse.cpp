@@ -439,12 +439,6 @@ void Digits::Whole(Value& v) const {
     }
 }
 
-// Kept out of line, so that the plain reading keeps its few values in registers.
-template <class Text>
-[[gnu::noinline]] bool ReadFull(const Text& text, Reading& out, size_t& count) {
-    return Reader<Text>(text).Read(out, count);
-}
-
 long double ToExtended(const Value& v) {
     if (v.form == Value::kScaled) return parse::ToExtended(v.scaled, v.negative);
     const long double magnitude = static_cast<long double>(v.magnitude);  // 64 bits: exact
@@ -564,16 +558,28 @@ bool DestinationFits(uintptr_t destination, int32_t type) {
     }
 }
 
+NumParse Finish(const Reading& reading, size_t count, uintptr_t destination, int32_t type) {
+    if (!DestinationFits(destination, type)) return {kNumError, kNumError};
+    const int32_t first = Store(reading.value, destination, type);
+    return {first, static_cast<int32_t>(count) + 256 * reading.base};
+}
+
+// Everything but the plain shape, out of line, so that the plain reading keeps its few values
+// in registers.
+template <class Text>
+[[gnu::noinline]] NumParse ParseFull(const Text& text, uintptr_t destination, int32_t type) {
+    Reading reading;
+    size_t count;
+    if (!Reader<Text>(text).Read(reading, count)) return {kNumError, kNumError};
+    return Finish(reading, count, destination, type);
+}
+
 template <class Text>
 NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
     Reading reading;
     size_t count;
-    if (!ReadPlain(text, reading, count) && !ReadFull(text, reading, count)) {
-        return {kNumError, kNumError};
-    }
-    if (!DestinationFits(destination, type)) return {kNumError, kNumError};
-    const int32_t first = Store(reading.value, destination, type);
-    return {first, static_cast<int32_t>(count) + 256 * reading.base};
+    if (!ReadPlain(text, reading, count)) return ParseFull(text, destination, type);
+    return Finish(reading, count, destination, type);
 }
 
 }  // namespace

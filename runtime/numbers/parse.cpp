@@ -91,21 +91,20 @@ struct Reading {
     NumBase base = kBaseDecimal;
 };
 
-// PowersOfTen taken apart once into significand and shift, the form the scaling multiplies in.
+// PowersOfTen taken apart into significand and shift, the form the scaling multiplies in;
+// filled with the character tables at the first call.
 Unrounded Powers[kPowerCount];
-bool PowersReady = false;
 
-[[gnu::noinline]] void PreparePowers() {
+[[gnu::noinline]] void PrepareTables() {
     if (!PowersBuilt()) {
         X87Mode mode;
         BuildPowers();
     }
     for (int k = 0; k < kPowerCount; ++k) Powers[k] = FromExtended(PowersOfTen[k]);
-    PowersReady = true;
+    BuildTables();  // last: a built scan table marks everything as ready
 }
 
 inline Unrounded Power(int scale) {
-    if (!PowersReady) PreparePowers();
     return Powers[scale - kPowerMin];
 }
 
@@ -585,7 +584,7 @@ NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
 }  // namespace
 
 NumParse TextToNum(uintptr_t source, uintptr_t destination, int32_t type) {
-    if (!TablesBuilt()) BuildTables();
+    if (!TablesBuilt()) PrepareTables();
     if (source == kSourceTemporary) {
         const StrDesc& current = TempStep(0);
         if (current.text == nullptr) return {kNumError, kNumError};

@@ -46,10 +46,6 @@ private:
 
 }  // namespace
 
-bool PowersBuilt() {
-    return static_cast<uint32_t>(x87::SignificandBits(PowerOfTen(kPowerMax))) != 0;
-}
-
 void BuildPowers() {
     // Start from the unit's initial state; the clobbers keep the compiler from holding any
     // value in the x87 stack across the reset.

@@ -17,7 +17,11 @@ inline long double PowerOfTen(int k) {
     return PowersOfTen[k - kPowerMin];
 }
 // True once BuildPowers has filled the table (the low significand word of 10^155 is non-zero).
-bool PowersBuilt();
+inline bool PowersBuilt() {
+    uint32_t low;
+    __builtin_memcpy(&low, &PowersOfTen[kPowerCount - 1], sizeof low);
+    return low != 0;
+}
 // Fills PowersOfTen; callers run it under an X87Mode.
 void BuildPowers();
 

@@ -42,8 +42,12 @@ def main(paths):
     print("| routine | peer | our time | peer time | speedup |")
     print("|---|---|---|---|---|")
     for path in paths:
-        with open(path) as f:
-            report = json.load(f)
+        # A program whose benchmarks the filter left out writes an empty report.
+        try:
+            with open(path) as f:
+                report = json.load(f)
+        except (OSError, ValueError):
+            continue
         for row, impl, ours, peer in rows(report):
             print(f"| {row} | {impl} | {fmt(ours)} | {fmt(peer)} | {peer / ours:.2f} |")
 

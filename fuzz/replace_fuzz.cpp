@@ -99,8 +99,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // lands where the lengths say.
     static const char kOpen[] = "<";
     static const char kClose[] = ">";
-    StrBuild((kBuildBufferKind << kBuildKindShift) | 3,
-             {reinterpret_cast<uintptr_t>(kOpen), kTempOperand, reinterpret_cast<uintptr_t>(kClose)});
+    StrBuild(
+        (kBuildBufferKind << kBuildKindShift) | 3,
+        {reinterpret_cast<uintptr_t>(kOpen), kTempOperand, reinterpret_cast<uintptr_t>(kClose)});
     if (buffer != "<" + want + ">.") std::abort();
     return 0;
 }

@@ -3,6 +3,8 @@
 // each operand into it (writing deferred sources straight there), and the sink delivers.
 #include "runtime/strings/build.hpp"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -54,6 +56,19 @@ uint32_t RingBack(int32_t index, uint32_t steps) {
     return static_cast<uint32_t>((from - back + kUsed) % kUsed + 1);
 }
 
+// A text's length; the aligned 16-byte block it begins in is tested here, since most operands
+// end inside it, and only longer texts are passed to StrLen. An aligned block never crosses a
+// page, so reading all of it is safe; AddressSanitizer would call the bytes past the zero an
+// overflow, and does not watch this load.
+__attribute__((no_sanitize("address"))) inline uint32_t MeasureText(const char* text) {
+    const uintptr_t address = reinterpret_cast<uintptr_t>(text);
+    const __m128i block =
+        _mm_load_si128(reinterpret_cast<const __m128i*>(address & ~uintptr_t{15}));
+    const auto zeros = static_cast<uint32_t>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())) >> (address & 15));
+    return zeros != 0 ? static_cast<uint32_t>(__builtin_ctz(zeros)) : StrLen(text);
+}
+
 void KeepDeferred(build::KeepList& keep, const DeferredRecord& record) {
     keep.Add(record.at, record.recordBytes);
     if (record.text != nullptr) keep.Add(record.text, uint64_t{record.textLength} + 1);
@@ -76,7 +91,7 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
         if (value > kTempOperand) {
             const char* text = reinterpret_cast<const char*>(value);
             uint64_t size = wide ? 2 * uint64_t{WStrLen(reinterpret_cast<const char16_t*>(text))}
-                                 : StrLen(text);
+                                 : MeasureText(text);
             if (raise) size = std::max<uint64_t>(size, NextWriteCount);
             if (size > INT32_MAX) FatalError(kHeapError, nullptr);
             piece = {text, static_cast<uint32_t>(size), nullptr};

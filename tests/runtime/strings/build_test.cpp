@@ -2,6 +2,7 @@
 #include "runtime/strings/build.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstring>
@@ -90,6 +91,41 @@ TEST(StrBuildVariable, ReleasesTheOldValueOnlyAfterBuilding) {
     EXPECT_FALSE(IsRegistered(first));
     EXPECT_TRUE(IsRegistered(second));
     EXPECT_EQ(FreeCount, freesBefore + 1);
+}
+
+TEST(StrBuildVariable, MeasuresAddressOperandsAtEveryAlignmentAndAtAPageEnd) {
+    // Zeros just before the text and other bytes just after its zero: a measure that looks at
+    // the wrong end of its block gets a length that shows in the built text.
+    alignas(16) char area[96];
+    for (size_t offset = 0; offset < 16; ++offset) {
+        for (size_t length = 0; length <= 40; ++length) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset << ", length " << length);
+            std::memset(area, 0, offset);
+            std::memset(area + offset, 'm', length);
+            area[offset + length] = '\0';
+            std::memset(area + offset + length + 1, 'z', sizeof area - offset - length - 1);
+            const uintptr_t built =
+                StrBuild(0xC0000001, {Addr(area + offset), Addr(EmptyString())});
+            EXPECT_EQ(Text(built, length + 2), std::string(length, 'm') + std::string(2, '\0'));
+            FreeString(static_cast<intptr_t>(built));
+        }
+    }
+    // A text whose zero is the last byte before a page that cannot be read.
+    const long page = sysconf(_SC_PAGESIZE);
+    char* const pages = static_cast<char*>(
+        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(pages, MAP_FAILED);
+    ASSERT_EQ(mprotect(pages + page, page, PROT_NONE), 0);
+    for (const size_t length : {0, 5, 15, 16, 17, 100}) {
+        SCOPED_TRACE(length);
+        char* const text = pages + page - 1 - length;
+        std::memset(text, 'e', length);
+        text[length] = '\0';
+        const uintptr_t built = StrBuild(0xC0000001, {Addr(text), Addr(EmptyString())});
+        EXPECT_EQ(Text(built, length), std::string(length, 'e'));
+        FreeString(static_cast<intptr_t>(built));
+    }
+    munmap(pages, 2 * page);
 }
 
 TEST(StrBuildVariable, WideAddressOperandsCountTwoBytesPerUnit) {

@@ -25,6 +25,7 @@ Module programModule;
 
 std::optional<uint32_t> leaf1EdxOverride;
 std::optional<std::string> modulePathOverride;
+std::optional<bool> debuggerOverride;
 
 // readlink does not say how long the link is: grow until the answer leaves room to spare.
 std::string ExecutablePath() {
@@ -101,6 +102,7 @@ void Cpuid(uint32_t leaf, uint32_t regs[4]) {
 }
 
 bool IsDebuggerPresent() {
+    if (debuggerOverride) return *debuggerOverride;
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line)) {
@@ -120,6 +122,10 @@ namespace seam {
 
 void SetCpuidLeaf1Edx(std::optional<uint32_t> edx) {
     leaf1EdxOverride = edx;
+}
+
+void SetDebuggerAttached(std::optional<bool> attached) {
+    debuggerOverride = attached;
 }
 
 void SetModulePath(std::optional<const char*> path) {

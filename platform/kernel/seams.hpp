@@ -12,6 +12,9 @@ void FailNextFree();
 void SetProcessHeapMissing(bool missing);
 // CPUID leaf 1 reports this EDX instead of the processor's; nullopt restores the real answer.
 void SetCpuidLeaf1Edx(std::optional<uint32_t> edx);
+// IsDebuggerPresent answers this instead of looking for a tracer; nullopt restores the real
+// answer. With true, the debugger trap raises SIGTRAP, which ends a process no debugger holds.
+void SetDebuggerAttached(std::optional<bool> attached);
 // GetModuleFileNameA reports this path instead of the program's; nullopt restores it.
 void SetModulePath(std::optional<const char*> path);
 

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -119,6 +121,64 @@ TEST(FreeBlock, CancelInTheFailureBoxIsFatalErrorTwo) {
             FreeBlock(block);
         },
         testing::ExitedWithCode(254), "HeapFree error. INT3\\?.*Fatal error:\nHeapFree\nkept\n");
+}
+
+// With a debugger attached the trap raises SIGTRAP, which ends a process that no debugger holds:
+// a trap shows as that signal, its absence as the normal exit after the call.
+TEST(HeapTraps, FollowTheDebugValueWhenADebuggerIsAttached) {
+    enum class Call { kAlloc, kFree, kFailedFree };
+    struct Row {
+        const char* label;
+        int32_t debugValue;
+        Call call;
+        int answer;  // to the failed free's box
+        bool traps;
+    } const rows[] = {
+        {"77 traps after an allocation", 77, Call::kAlloc, 0, true},
+        {"77 traps before a free", 77, Call::kFree, 0, true},
+        {"78 lets an allocation be", 78, Call::kAlloc, 0, false},
+        {"78 traps before a free", 78, Call::kFree, 0, true},
+        {"any other value traps nowhere", 76, Call::kAlloc, 0, false},
+        {"nor on a free", 79, Call::kFree, 0, false},
+        {"Yes in the failure box traps", 0, Call::kFailedFree, win::IDYES, true},
+        {"so does an answer the box does not offer", 0, Call::kFailedFree, win::IDOK, true},
+        {"No goes on without a trap", 0, Call::kFailedFree, win::IDNO, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        auto run = [&r] {
+            win::seam::SetDebuggerAttached(true);
+            void* block = AllocBlock(8, 0);
+            DebugValue = r.debugValue;
+            if (r.call == Call::kAlloc) AllocBlock(8, 0);
+            if (r.call == Call::kFailedFree) {
+                win::headless::ScriptMessageBoxes({r.answer});
+                win::seam::FailNextFree();
+            }
+            if (r.call != Call::kAlloc) FreeBlock(block);
+            std::fprintf(stderr, "went on\n");
+            std::exit(0);
+        };
+        if (r.traps) {
+            EXPECT_EXIT(run(), testing::KilledBySignal(SIGTRAP), "");
+        } else {
+            EXPECT_EXIT(run(), testing::ExitedWithCode(0), "went on");
+        }
+    }
+}
+
+TEST(HeapTraps, AreSkippedWithoutADebugger) {
+    win::seam::SetDebuggerAttached(false);
+    DebugValue = 77;
+    void* block = AllocBlock(8, 0);
+    FreeBlock(block);
+    win::headless::ScriptMessageBoxes({win::IDYES});
+    block = AllocBlock(8, 0);
+    win::seam::FailNextFree();
+    FreeBlock(block);
+    FreeBlock(block);
+    EXPECT_EQ(AllocCount, 2u);
+    EXPECT_EQ(FreeCount, 3u);
 }
 
 TEST(RegisterString, TakesTheLowestFreeSlot) {

@@ -49,6 +49,8 @@ uint64_t Prefix(const uint8_t* text, uint64_t want, bool trustSeen) {
     const char* rest = reinterpret_cast<const char*>(text + known);
     const uint64_t more = want == kUnbounded ? std::strlen(rest) : strnlen(rest, want - known);
     const uint64_t got = known + more;
+    // A fresh measurement replaces whatever was learnt of an older text at this address.
+    if (!trustSeen) seen = Seen{};
     Learn(text, got, got < want);
     return got;
 }

@@ -21,7 +21,8 @@ constexpr win::DWORD kLinguisticUpper = 0x1000200;
 char16_t LowerForm[kFormUnits];
 char16_t UpperForm[kFormUnits];
 
-// Units [0, extent) of the last text searched hold no zero; trusted by a continued search only.
+// Units [0, extent) of the last text searched hold no zero; trusted by a continued search only,
+// since any other start may come after another text has taken the same address.
 const char* seenText = nullptr;
 uint64_t seenExtent = 0;
 
@@ -33,8 +34,8 @@ inline char16_t UnitAt(const char* text, uint64_t index) {
 }
 
 // min(units in text, want), reading no unit past the terminator.
-uint64_t Prefix(const char* text, uint64_t want) {
-    uint64_t got = seenText == text ? seenExtent : 0;
+uint64_t Prefix(const char* text, uint64_t want, bool trustSeen) {
+    uint64_t got = trustSeen && seenText == text ? seenExtent : 0;
     if (got >= want) return want;
     while (got < want && UnitAt(text, got) != 0) ++got;
     seenText = text;
@@ -104,7 +105,7 @@ Match InstrWide(int32_t start, const char16_t* textUnits, const char16_t* patter
     // A start beyond the text's end finds nothing; a search from the beginning starts afresh.
     if (from == 0) {
         seenText = nullptr;
-    } else if (Prefix(text, from) < from) {
+    } else if (Prefix(text, from, start == 0) < from) {
         return {nullptr, 0};
     }
     const uint64_t length = WStrLen(pattern);

@@ -2,6 +2,7 @@
 #include "runtime/strings/search.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <cstring>
 #include <string>
@@ -157,6 +158,31 @@ TEST(Instr, AStartPastOneMeasuresATextThatChangedAtTheSameAddress) {
     // A caller that vouches for the length continues without measuring again.
     text[4] = '4';
     EXPECT_EQ(InstrKnownLength(10, text, 18, "yz", 0).position, 17);
+
+    // So with 16-bit texts: what the first search saw is no measure of the shorter text.
+    char16_t wide[] = u"0123456789abcdefyz";
+    EXPECT_EQ(Instr(1, Addr(wide), Addr(u"yz"), kWide).position, 17);
+    wide[4] = u'\0';
+    EXPECT_EQ(Instr(10, Addr(wide), Addr(u"yz"), kWide).position, 0);
+}
+
+TEST(Instr, AContinuationTrustsOnlyWhatWasLearntOfTheCurrentText) {
+    // A text crosses into a second page and is measured whole by a backward search from its end.
+    GuardedPage page(2);
+    const size_t half = page.Size() / 2;
+    char* text = page.Begin() + half - 191;
+    std::memset(text, '-', 400);
+    text[400] = '\0';
+    EXPECT_EQ(Instr(-1, Addr(text), Addr("zz"), kBackwards).position, 0);
+    // The same address now holds a shorter text that ends at the first page's end, and the second
+    // page is gone. A search from a start measures it afresh; the continuation after it must
+    // not take the old text's length for the new one's.
+    text[190] = '\0';
+    std::memcpy(text + 180, "ab", 2);
+    ASSERT_EQ(mprotect(page.Begin() + half, half, PROT_NONE), 0);
+    EXPECT_EQ(Instr(100, Addr(text), Addr("ab"), 0).position, 181);
+    const std::string longPattern(70, 'x');
+    EXPECT_EQ(Instr(0, Addr(text), Addr(longPattern.c_str()), kBackwards).position, 0);
 }
 
 TEST(Instr, NeverReadsPastTheTerminator) {

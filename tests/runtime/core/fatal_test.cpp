@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/kernel/error.hpp"
+#include "platform/kernel/seams.hpp"
 #include "platform/ui/backend.hpp"
 #include "platform/ui/headless/message_boxes.hpp"
 #include "runtime/arrays/array_table.hpp"
@@ -145,6 +146,40 @@ TEST(FatalError, ClosesSlotTenBeforeTheBoxAndReleasesTheRestAfterIt) {
         },
         testing::ExitedWithCode(253),
         "\\[String table overflow\\] slot10=\\(nil\\) slot9=open array1=live strings=held");
+}
+
+// Makes every free after the fatal box fail and names, in the failure box, whose block it was:
+// the order of the boxes is the order of the clean-up.
+class FreeTracingBackend final : public win::ui::DisplayBackend {
+public:
+    int ShowMessageBox(win::HWND, const char* text, const char* caption, win::UINT) override {
+        if (std::strcmp(caption, "Fatal error:") == 0) {
+            std::fprintf(stderr, "[box]");
+        } else {
+            const std::string at = text;
+            std::fprintf(stderr, "[free %s]",
+                         at == std::to_string(ArrayHeaderAt) ? "array"
+                         : at == std::to_string(StringAt)    ? "string"
+                                                             : "other");
+        }
+        win::seam::FailNextFree();
+        return win::IDNO;  // leaves the block and goes on
+    }
+    static inline intptr_t ArrayHeaderAt = 0;
+    static inline intptr_t StringAt = 0;
+};
+
+TEST(FatalError, ErasesTheArraysThenFreesTheStringsAfterTheBox) {
+    EXPECT_EXIT(
+        {
+            static FreeTracingBackend backend;
+            win::ui::SetBackend(&backend);
+            FreeTracingBackend::ArrayHeaderAt =
+                reinterpret_cast<intptr_t>(CreateArray(4, -1, nullptr));
+            FreeTracingBackend::StringAt = reinterpret_cast<intptr_t>(AllocString(8, 0));
+            FatalError(5, "f");
+        },
+        testing::ExitedWithCode(251), "^\\[box\\]\\[free array\\]\\[free string\\]$");
 }
 
 TEST(ApiCheck, ShowsTheSystemTextOnlyForAZeroResult) {

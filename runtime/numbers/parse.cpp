@@ -410,7 +410,6 @@ inline bool ReadPlain(const Text& text, Reading& out, size_t& count) {
     }
     if (!EndsNumber(c)) return false;
     if (scaled && (scale < kScaleMin || scale > kScaleMax)) return false;
-    out.value = Value{};
     out.value.negative = negative;
     if (scaled) {
         digits.Scale(scale, out.value);
@@ -557,10 +556,15 @@ bool DestinationFits(uintptr_t destination, int32_t type) {
     }
 }
 
-NumParse Finish(const Reading& reading, size_t count, uintptr_t destination, int32_t type) {
+[[gnu::always_inline]] inline NumParse Finish(const Reading& reading, size_t count,
+                                              uintptr_t destination, int32_t type) {
+    const int32_t taken = static_cast<int32_t>(count) + 256 * reading.base;
+    if (type == kNumDouble && destination >= kFirstAddress) {  // the usual request, first
+        Put(destination, ToDoubleDown(reading.value));
+        return {0, taken};
+    }
     if (!DestinationFits(destination, type)) return {kNumError, kNumError};
-    const int32_t first = Store(reading.value, destination, type);
-    return {first, static_cast<int32_t>(count) + 256 * reading.base};
+    return {Store(reading.value, destination, type), taken};
 }
 
 // Everything but the plain shape, out of line, so that the plain reading keeps its few values

@@ -9,8 +9,8 @@
 #include <climits>
 #include <cstring>
 
-#include "runtime/numbers/format.hpp"
 #include "runtime/numbers/parse_round.hpp"
+#include "runtime/numbers/parse_store.hpp"
 #include "runtime/numbers/parse_tables.hpp"
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
@@ -26,9 +26,6 @@ constexpr size_t kNone = SIZE_MAX;
 constexpr int kScaleMin = kPowerMin;  // 10^-143
 constexpr int kScaleMax = 141;        // the table reaches 10^155, but no decimal scales past 141
 constexpr uintptr_t kSourceTemporary = 127;
-constexpr uintptr_t kFirstAddress = 128;
-constexpr uintptr_t kRegisterBase = 20;  // destination 20 + k names register k
-constexpr uintptr_t kRegisterCount = 8;
 constexpr size_t kMaxCount = INT32_MAX - 2 * 256;  // count + 256 x base stays a positive int32
 
 // The largest digit accumulator that value x 10 + 9 cannot overflow.
@@ -38,9 +35,6 @@ constexpr uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 constexpr int64_t kExponentCap = int64_t{1} << 40;
 constexpr int kMaxHexDigits = 16;
 constexpr Unrounded kTen = {0xA000000000000000, -60};
-
-// 0.5 - 2^-65: added before the floor so that halves go down, and everything above them up.
-constexpr long double kRoundingConstant = 0x1.fffffffffffffffep-2L;
 
 constexpr uint8_t kNotHex = 0xFF;
 constexpr std::array<uint8_t, 256> kHexValue = [] {
@@ -77,14 +71,6 @@ struct CountedText {
     uint8_t operator[](size_t i) const { return i < length ? text[i] : 0; }
 };
 
-// The value as read, in the cheapest form that holds what the x87 would hold.
-struct Value {
-    enum Form { kWhole, kScaled } form = kWhole;
-    bool negative = false;
-    uint64_t magnitude = 0;  // kWhole
-    Unrounded scaled{};      // kScaled: rounded down as the x87 would have it
-};
-
 struct Reading {
     Value value;
     size_t end = 0;  // just past the number, its suffix included
@@ -106,19 +92,6 @@ Unrounded Powers[kPowerCount];
 
 inline Unrounded Power(int scale) {
     return Powers[scale - kPowerMin];
-}
-
-// Conversions that round as the control word says (toward minus infinity under X87Mode).
-inline float ToFloat(long double x) {
-    float r;
-    asm volatile("fstps %0" : "=m"(r) : "t"(x) : "st");
-    return r;
-}
-
-inline double ToDouble(long double x) {
-    double r;
-    asm volatile("fstpl %0" : "=m"(r) : "t"(x) : "st");
-    return r;
 }
 
 // Digits as the x87 would accumulate them, value x 10 + digit rounded down: exactly in 64 bits
@@ -434,125 +407,6 @@ void Digits::Whole(Value& v) const {
         v.scaled = wide;
     } else {
         v.magnitude = exact;
-    }
-}
-
-long double ToExtended(const Value& v) {
-    if (v.form == Value::kScaled) return parse::ToExtended(v.scaled, v.negative);
-    const long double magnitude = static_cast<long double>(v.magnitude);  // 64 bits: exact
-    return v.negative ? -magnitude : magnitude;
-}
-
-// The conversions left to the x87, each in a scope of its own rounding mode: a value with a
-// fraction to an integer or a float, and a double outside the double's normal range.
-[[gnu::noinline]] int64_t X87Floor(long double x) {
-    X87Mode mode;
-    return x87::ToInt64(x);
-}
-
-// Rounds to nearest with ties toward minus infinity: the floor after adding just under a half.
-[[gnu::noinline]] int64_t X87RoundHalfDown(long double x) {
-    X87Mode mode;
-    return x87::ToInt64(x87::Add(x, kRoundingConstant));
-}
-
-[[gnu::noinline]] float X87Float(long double x) {
-    X87Mode mode;
-    return ToFloat(x);
-}
-
-[[gnu::noinline]] double X87Double(long double x) {
-    X87Mode mode;
-    return ToDouble(x);
-}
-
-// The whole number as a signed 64-bit value, when it is one.
-bool FitsInt64(const Value& v, int64_t& out) {
-    if (v.form != Value::kWhole) return false;
-    if (v.negative) {
-        if (v.magnitude > uint64_t{1} << 63) return false;
-        out = static_cast<int64_t>(0 - v.magnitude);
-    } else {
-        if (v.magnitude > static_cast<uint64_t>(INT64_MAX)) return false;
-        out = static_cast<int64_t>(v.magnitude);
-    }
-    return true;
-}
-
-int64_t FloorInt64(const Value& v) {
-    int64_t whole;
-    return FitsInt64(v, whole) ? whole : X87Floor(ToExtended(v));
-}
-
-inline double ToDoubleDown(const Value& v) {
-    double d;
-    if (v.form == Value::kScaled) {
-        if (parse::ToDoubleDown(v.scaled, v.negative, d)) return d;
-    } else {
-        if (v.magnitude < uint64_t{1} << 53) {
-            d = static_cast<double>(v.magnitude);
-            return v.negative ? -d : d;
-        }
-        if (parse::ToDoubleDown(Normalized(v.magnitude), v.negative, d)) return d;
-    }
-    return X87Double(ToExtended(v));
-}
-
-template <class T>
-void Put(uintptr_t destination, const T& value, size_t size = sizeof(T)) {
-    std::memcpy(reinterpret_cast<void*>(destination), &value, size);
-}
-
-bool DestinationFits(uintptr_t destination, int32_t type) {
-    constexpr uint32_t kAddressTypes =
-        1u << kNumFloat | 1u << kNumDouble | 1u << kNumExtended | 1u << kNumInt64;
-    constexpr uint32_t kRegisterTypes =
-        1u << kNumRegisterDouble | 1u << kNumRegisterInt64 | 1u << kNumRegisterInt64b;
-    if (static_cast<uint32_t>(type) > 7) return false;
-    const uint32_t bit = 1u << type;
-    if (bit & kAddressTypes) return destination >= kFirstAddress;
-    if (bit & kRegisterTypes) return destination - kRegisterBase < kRegisterCount;
-    return true;  // type 0 has no destination
-}
-
-// Stores the value by type; returns the first result.
-[[gnu::always_inline]] inline int32_t Store(const Value& v, uintptr_t destination, int32_t type) {
-    switch (type) {
-        case kNumInt32: {
-            int64_t whole;
-            if (!FitsInt64(v, whole)) whole = X87RoundHalfDown(ToExtended(v));
-            return static_cast<int32_t>(static_cast<uint32_t>(whole));
-        }
-        case kNumFloat: {
-            float f;
-            if (v.form == Value::kWhole && v.magnitude < uint64_t{1} << 24) {
-                f = static_cast<float>(v.magnitude);
-                if (v.negative) f = -f;
-            } else {
-                f = X87Float(ToExtended(v));
-            }
-            Put(destination, f);
-            return 0;
-        }
-        case kNumDouble:
-            Put(destination, ToDoubleDown(v));
-            return 0;
-        case kNumExtended:
-            Put(destination, ToExtended(v), 10);  // the 80 bits, not the padding after them
-            return 0;
-        case kNumInt64:
-            Put(destination, FloorInt64(v));
-            return 0;
-        case kNumRegisterDouble: {
-            const double d = ToDoubleDown(v);
-            uint64_t bits;
-            std::memcpy(&bits, &d, sizeof bits);
-            SseRegisters[destination - kRegisterBase] = bits;
-            return 0;
-        }
-        default:  // the two integer register types
-            SseRegisters[destination - kRegisterBase] = static_cast<uint64_t>(FloorInt64(v));
-            return 0;
     }
 }
 

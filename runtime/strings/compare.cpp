@@ -21,9 +21,16 @@ struct Sse2 {
         return _mm_load_si128(reinterpret_cast<const Reg*>(at));
     }
     static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
+    static Reg Xor(Reg a, Reg b) { return _mm_xor_si128(a, b); }
+    static Reg And(Reg a, Reg b) { return _mm_and_si128(a, b); }
     static Reg Min(Reg a, Reg b) { return _mm_min_epu8(a, b); }
     static uint64_t Eq(Reg a, Reg b) {
         return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
+    }
+    // The lanes without a difference are all ones; MINed with ends, a zero marks every stop.
+    static bool AnyStop(Reg differ, Reg ends) {
+        const Reg zero = _mm_setzero_si128();
+        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(ends, _mm_cmpeq_epi8(differ, zero)), zero)) != 0;
     }
 };
 

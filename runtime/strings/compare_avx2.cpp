@@ -27,9 +27,17 @@ struct Avx2 {
     }
     static Reg Splat(uint8_t byte) { return _mm256_set1_epi8(static_cast<char>(byte)); }
     static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
+    static Reg Xor(Reg a, Reg b) { return _mm256_xor_si256(a, b); }
+    static Reg And(Reg a, Reg b) { return _mm256_and_si256(a, b); }
     static Reg Min(Reg a, Reg b) { return _mm256_min_epu8(a, b); }
     static uint64_t Eq(Reg a, Reg b) {
         return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
+    }
+    // The lanes without a difference are all ones; MINed with ends, a zero marks every stop.
+    static bool AnyStop(Reg differ, Reg ends) {
+        const Reg zero = _mm256_setzero_si256();
+        return _mm256_movemask_epi8(
+                   _mm256_cmpeq_epi8(_mm256_min_epu8(ends, _mm256_cmpeq_epi8(differ, zero)), zero)) != 0;
     }
 };
 

@@ -23,7 +23,12 @@ struct Avx512 {
     CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) { return _mm512_load_si512(at); }
     static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
     static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
+    static Reg Xor(Reg a, Reg b) { return _mm512_xor_si512(a, b); }
+    static Reg And(Reg a, Reg b) { return _mm512_and_si512(a, b); }
     static Reg Min(Reg a, Reg b) { return _mm512_min_epu8(a, b); }
+    static bool AnyStop(Reg differ, Reg ends) {
+        return (_mm512_test_epi8_mask(differ, differ) | _mm512_testn_epi8_mask(ends, ends)) != 0;
+    }
     static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
     static uint64_t NotEq(Reg a, Reg b) { return _mm512_cmpneq_epi8_mask(a, b); }
 };

@@ -7,6 +7,10 @@
 
 #include "runtime/strings/compare.hpp"
 
+// V provides, besides the loads: Splat, Or, Xor, And, Min (unsigned bytes),
+// Eq(a, b) -> a bit per byte position, and AnyStop(differ, ends): whether a lane of differ is
+// non-zero or a lane of ends is zero.
+//
 // Blocks are read inside the pages where the texts start, from aligned addresses of a, or where
 // b's blocks stay in pages b reaches, so no read touches a page the texts do not; AddressSanitizer
 // would still report the bytes past a terminator that a block covers.
@@ -89,22 +93,36 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
             i += kWidth;
             continue;
         }
-        // The blocks that end in the current pages of both texts need no further test; two at a
-        // time, the second read before the first is tested.
+        // The blocks that end in the current pages of both texts need no further test. Four at a
+        // time, with one test for the four: the differences ORed together, the bytes that end a
+        // text MINed together.
         const uintptr_t roomA = RoomInPage(a + i);
         size_t blocks = (room < roomA ? room : roomA) / kWidth;
-        for (; blocks >= 2; blocks -= 2, i += 2 * kWidth) {
-            const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
-            const uint64_t second =
-                Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
-            if ((first | second) == 0) continue;
-            if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
-            return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
+        for (; blocks >= 4; blocks -= 4, i += 4 * kWidth) {
+            const typename V::Reg a0 = V::LoadAligned(a + i), b0 = V::Load(b + i);
+            const typename V::Reg a1 = V::LoadAligned(a + i + kWidth), b1 = V::Load(b + i + kWidth);
+            const typename V::Reg a2 = V::LoadAligned(a + i + 2 * kWidth), b2 = V::Load(b + i + 2 * kWidth);
+            const typename V::Reg a3 = V::LoadAligned(a + i + 3 * kWidth), b3 = V::Load(b + i + 3 * kWidth);
+            typename V::Reg differ = V::Or(V::Or(V::Xor(a0, b0), V::Xor(a1, b1)),
+                                           V::Or(V::Xor(a2, b2), V::Xor(a3, b3)));
+            typename V::Reg ends = V::Min(V::Min(a0, a1), V::Min(a2, a3));
+            if constexpr (kFold) {
+                // Bit 5 is no difference; a zero in b may face a blank in a, so b's bytes count too.
+                differ = V::And(differ, V::Splat(0xDF));
+                ends = V::Min(ends, V::Min(V::Min(b0, b1), V::Min(b2, b3)));
+            }
+            // Exact: where the texts agree, a zero in b is a zero in a.
+            if (!V::AnyStop(differ, ends)) continue;
+            const typename V::Reg as[] = {a0, a1, a2, a3};
+            const typename V::Reg bs[] = {b0, b1, b2, b3};
+            for (size_t k = 0;; ++k) {
+                const uint64_t stops = Stops<V, kFold>(as[k], bs[k]);
+                if (stops != 0) return At<V>(a, b, i + k * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
+            }
         }
-        if (blocks != 0) {
+        for (; blocks != 0; --blocks, i += kWidth) {
             const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
             if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
-            i += kWidth;
         }
     }
 }

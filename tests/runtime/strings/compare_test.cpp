@@ -56,6 +56,23 @@ TEST(StrCompare, OrderAndPlaceOfTheFirstDifference) {
     }
 }
 
+TEST(StrCompare, FoldedEndOfOneTextFacingABlank) {
+    // The blank folds like b's terminator, and the bytes that lie in b's buffer past it agree
+    // with a: only b's zero itself stops the comparison.
+    std::string a = std::string(300, 'x') + " " + std::string(300, 'y');
+    for (size_t offset = 0; offset < 64; ++offset) {
+        std::string buffer(offset, '#');
+        buffer += a;
+        buffer[offset + 300] = '\0';
+        for (VectorIsa isa : kIsas) {
+            if (!VectorIsaAvailable(isa)) continue;
+            const Comparison got = StrCompareOn(isa, a.c_str(), buffer.c_str() + offset, 1);
+            EXPECT_EQ(got.difference, ' ') << int(isa) << " " << offset;
+            EXPECT_EQ(got.index, 300) << int(isa) << " " << offset;
+        }
+    }
+}
+
 TEST(StrCompare, EqualsTheScalarTwinAtPageEndsAndEveryOffset) {
     // Either text ends at a page end, at every alignment of the other, so that no block read may
     // run past a terminator into the guard page.
@@ -71,6 +88,8 @@ TEST(StrCompare, EqualsTheScalarTwinAtPageEndsAndEveryOffset) {
         std::string b = a;
         if (!b.empty() && random() % 2 == 0) b[random() % b.size()] = alphabet[random() % 5];
         if (random() % 3 == 0) b += "x";
+        // b may also end early, where a goes on, maybe with a blank that folds like its zero.
+        if (random() % 4 == 0) b.resize(random() % (b.size() + 1));
         // Every offset of a 64-byte block in turn for one text, a random one for the other.
         auto place = [&](const GuardedPage& page, const std::string& text, size_t offset) -> const char* {
             if (random() % 2 == 0) return page.PlaceAtEnd(text);

@@ -6,12 +6,12 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "platform/kernel/heap.hpp"
+#include "platform/kernel/process.hpp"
 #include "platform/kernel/seams.hpp"
 #include "platform/ui/backend.hpp"
 #include "platform/ui/headless/message_boxes.hpp"
@@ -91,6 +91,7 @@ TEST(FreeBlock, WithoutAHeapIsFatalErrorTwoWithTheBlocksText) {
             FreeBlock(block);
         },
         testing::ExitedWithCode(254), "Fatal error:\nHeapFree\nold value\n");
+    FreeBlock(block);
 }
 
 TEST(FreeBlock, AFailedFreeAsksAndNoOrYesGoOn) {
@@ -121,6 +122,7 @@ TEST(FreeBlock, CancelInTheFailureBoxIsFatalErrorTwo) {
             FreeBlock(block);
         },
         testing::ExitedWithCode(254), "HeapFree error. INT3\\?.*Fatal error:\nHeapFree\nkept\n");
+    FreeBlock(block);
 }
 
 // With a debugger attached the trap raises SIGTRAP, which ends a process that no debugger holds:
@@ -157,7 +159,7 @@ TEST(HeapTraps, FollowTheDebugValueWhenADebuggerIsAttached) {
             }
             if (r.call != Call::kAlloc) FreeBlock(block);
             std::fprintf(stderr, "went on\n");
-            std::exit(0);
+            win::ExitProcess(0);  // as the runtime ends, without a leak check of the blocks above
         };
         if (r.traps) {
             EXPECT_EXIT(run(), testing::KilledBySignal(SIGTRAP), "");

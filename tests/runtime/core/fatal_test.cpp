@@ -158,15 +158,15 @@ public:
         } else {
             const std::string at = text;
             std::fprintf(stderr, "[free %s]",
-                         at == std::to_string(ArrayHeaderAt) ? "array"
-                         : at == std::to_string(StringAt)    ? "string"
-                                                             : "other");
+                         at == std::to_string(arrayHeaderAt_) ? "array"
+                         : at == std::to_string(stringAt_)    ? "string"
+                                                              : "other");
         }
         win::seam::FailNextFree();
         return win::IDNO;  // leaves the block and goes on
     }
-    static inline intptr_t ArrayHeaderAt = 0;
-    static inline intptr_t StringAt = 0;
+    static inline intptr_t arrayHeaderAt_ = 0;
+    static inline intptr_t stringAt_ = 0;
 };
 
 TEST(FatalError, ErasesTheArraysThenFreesTheStringsAfterTheBox) {
@@ -174,9 +174,9 @@ TEST(FatalError, ErasesTheArraysThenFreesTheStringsAfterTheBox) {
         {
             static FreeTracingBackend backend;
             win::ui::SetBackend(&backend);
-            FreeTracingBackend::ArrayHeaderAt =
+            FreeTracingBackend::arrayHeaderAt_ =
                 reinterpret_cast<intptr_t>(CreateArray(4, -1, nullptr));
-            FreeTracingBackend::StringAt = reinterpret_cast<intptr_t>(AllocString(8, 0));
+            FreeTracingBackend::stringAt_ = reinterpret_cast<intptr_t>(AllocString(8, 0));
             FatalError(5, "f");
         },
         testing::ExitedWithCode(251), "^\\[box\\]\\[free array\\]\\[free string\\]$");

@@ -10,7 +10,7 @@ namespace corvalite::parse {
 enum ScanAction : uint8_t {
     kScanError = 1,
     kScanEnd,             // zero byte, TAB, space, ")": the number's characters end here
-    kScanPoint,           // the decimal point ends the scan; the digit reader takes over
+    kScanPoint,           // the decimal point: a decimal number, read by the digit reader
     kScanPart,            // a digit, a comma or a letter that can only be a hexadecimal digit
     kScanBinaryOrDigit,   // "b": binary suffix before ")" or a code of 32 or less
     kScanDecimalOrDigit,  // "d": decimal suffix before a code of 41 (")") or less

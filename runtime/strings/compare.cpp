@@ -44,18 +44,40 @@ Comparison StrCompareScalar(const char* a, const char* b, int32_t fold) {
     return {int32_t{x[i]} - int32_t{y[i]}, static_cast<int32_t>(i)};
 }
 
-Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fold) {
-    switch (isa) {
-        case VectorIsa::kAvx512: return StrCompareAvx512(a, b, fold);
-        case VectorIsa::kAvx2: return StrCompareAvx2(a, b, fold);
-        case VectorIsa::kSse2: break;
-    }
+namespace {
+
+Comparison StrCompareSse2(const char* a, const char* b, int32_t fold) {
     return compare_kernel::Compare<Sse2>(reinterpret_cast<const uint8_t*>(a),
                                          reinterpret_cast<const uint8_t*>(b), fold != 0);
 }
 
-Comparison StrCompare(const char* a, const char* b, int32_t fold) {
-    return StrCompareOn(BestVectorIsa(), a, b, fold);
+using Comparer = Comparison (*)(const char*, const char*, int32_t);
+
+Comparer For(VectorIsa isa) {
+    switch (isa) {
+        case VectorIsa::kAvx512: return StrCompareAvx512;
+        case VectorIsa::kAvx2: return StrCompareAvx2;
+        case VectorIsa::kSse2: break;
+    }
+    return StrCompareSse2;
 }
+
+// The first call settles the widest set once, so that short texts pay one indirect call and no
+// test of the processor.
+Comparison Settle(const char* a, const char* b, int32_t fold);
+Comparer best = Settle;
+
+Comparison Settle(const char* a, const char* b, int32_t fold) {
+    best = For(BestVectorIsa());
+    return best(a, b, fold);
+}
+
+}  // namespace
+
+Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fold) {
+    return For(isa)(a, b, fold);
+}
+
+Comparison StrCompare(const char* a, const char* b, int32_t fold) { return best(a, b, fold); }
 
 }  // namespace corvalite

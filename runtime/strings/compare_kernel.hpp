@@ -63,16 +63,16 @@ inline uintptr_t RoomInPage(const uint8_t* at) {
     return kPageSize - (reinterpret_cast<uintptr_t>(at) & (kPageSize - 1));
 }
 
+// Compares from index i on; the bytes before it are known to agree and to be no terminator.
 template <class V, bool kFold>
-CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b) {
+CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b, size_t i) {
     constexpr size_t kWidth = V::kWidth;
-    size_t i = 0;
-    if (RoomInPage(a) >= kWidth && RoomInPage(b) >= kWidth) {
-        // A first block of each, unaligned but inside the pages the texts start in: short texts
+    if (RoomInPage(a + i) >= kWidth && RoomInPage(b + i) >= kWidth) {
+        // A first block of each, unaligned but inside the pages the texts reach: short texts
         // end here.
-        const uint64_t stops = Stops<V, kFold>(V::Load(a), V::Load(b));
-        if (stops != 0) return At<V>(a, b, static_cast<size_t>(__builtin_ctzll(stops)));
-        i = kWidth - (reinterpret_cast<uintptr_t>(a) & (kWidth - 1));
+        const uint64_t stops = Stops<V, kFold>(V::Load(a + i), V::Load(b + i));
+        if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
+        i += kWidth - (reinterpret_cast<uintptr_t>(a + i) & (kWidth - 1));
     } else {
         for (; (reinterpret_cast<uintptr_t>(a + i) & (kWidth - 1)) != 0; ++i) {
             if (StopsAt<V>(a[i], b[i], kFold)) return At<V>(a, b, i);
@@ -128,8 +128,8 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
 }
 
 template <class V>
-Comparison Compare(const uint8_t* a, const uint8_t* b, bool fold) {
-    return fold ? Compare<V, true>(a, b) : Compare<V, false>(a, b);
+Comparison Compare(const uint8_t* a, const uint8_t* b, bool fold, size_t from = 0) {
+    return fold ? Compare<V, true>(a, b, from) : Compare<V, false>(a, b, from);
 }
 
 }  // namespace corvalite::compare_kernel

@@ -99,10 +99,14 @@ HANDLE FindFirstFileA(const char* pattern, WIN32_FIND_DATAA* data) {
     detail::Mask compiled(mask);
     std::string directory = search->directory.empty() ? "." : search->directory;
 
-    struct stat exact;
-    if (!compiled.HasWildcards() && ::stat((search->directory + mask).c_str(), &exact) == 0) {
-        search->names.push_back(mask);  // the name as given: no need to read the directory
-    } else {
+    if (!compiled.HasWildcards()) {
+        // A name that exists as given is the whole result: no need to read the directory.
+        search->names.push_back(mask);
+        if (FillNext(*search, data)) return detail::Register(search.release());
+        search->names.clear();  // it may still exist under another spelling of its case
+        search->next = 0;
+    }
+    {
         DIR* listing = ::opendir(directory.c_str());
         if (listing == nullptr) return Fail(detail::PathError(errno, directory + "/x"));
         // The root, the one directory that is its own parent, has no "." or "..", as on Windows.

@@ -95,8 +95,16 @@ char* WriteRealNumber(char* out, long double x, int digits) {
     const bool belowTable = e + 1 < kPowerMin;
     if (belowTable || (e + 1 <= kPowerMax && x >= PowerOfTen(e + 1))) ++e;
 
-    // The scaling power digits - 1 - e must name a table entry.
-    if (e < digits - 1 - kPowerMax || e > digits - 1 - kPowerMin) return CannotShow(out);
+    // The scaling power digits - 1 - e must name a table entry. One past the smallest power the
+    // table can scale by, x may still lie so little below the next power that it counts as it.
+    if (e > digits - 1 - kPowerMin) return CannotShow(out);
+    if (e < digits - 1 - kPowerMax) {
+        if (e + 1 < digits - 1 - kPowerMax ||
+            x87::Mul(x, PowerOfTen(kPowerMax)) < kNearlyPowers[digits - 1]) {
+            return CannotShow(out);
+        }
+        ++e;
+    }
     long double s = x87::Mul(x, PowerOfTen(digits - 1 - e));
     long double t = x87::Add(s, RoundingConstant());
     if (s >= kNearlyPowers[digits]) {
@@ -116,6 +124,10 @@ char* WriteRealNumber(char* out, long double x, int digits) {
     // Rounding up to 10^digits: the number has one digit more.
     bool carry = t >= PowerOfTen(digits);
     uint64_t n = static_cast<uint64_t>(x87::ToInt64(t));
+    // A number taken as the power of ten just above it can lie more than half a unit of the
+    // last digit below that power at 19 digits (10^18 x 2^-61 is 0.43, and the products round
+    // down): its digits then come out one short. It shows as that power.
+    if (n < kPowers64[digits - 1]) n = kPowers64[digits - 1];
     if (n >> 63) return CannotShow(out);  // at 19 digits (20 after a carry) beyond 63 bits
 
     if (e >= -3 && e <= -1 && carry) {

@@ -93,6 +93,11 @@ TEST(NumToText, CarriesAndExactPowersOfTen) {
          "9.99999999999999985e-120"},
         {"estimate one high, mended past the table", 9.9999999999999998441586976e-139L, "%I",
          "^v?"},
+        // At 19 digits a number taken as the power of ten just above it can scale to more than
+        // half a unit below that power: it shows as the power, never one digit short.
+        {"19 digits just below 10^66", 0x97EDD871CFDA3A52P+156L, "%J", "1.000000000000000000e+66"},
+        {"19 digits just below 10^-117", 0xA163FF802A3426A4P-452L, "%J",
+         "1.000000000000000000e-117"},
         // A carry in the short notation shows one digit more; in the fixed, one more before the
         // point.
         {"short carry", 9.99999999L, nullptr, "1.0000000e+01"},
@@ -121,6 +126,12 @@ TEST(NumToText, ValuesThatCannotBeShown) {
         {"below the table, exponent right", 3 * 0x1p-493L, nullptr, "1.173096e-148"},
         {"largest in the table", 5e149L, nullptr, "5.000000e+149"},
         {"smallest in the table", 5e-149L, nullptr, "5.000000e-149"},
+        // One power short of the table's reach, a number close enough below the next power
+        // counts as it.
+        {"just below the smallest power reached, 19 digits", 0xEE2BA6C0678B597CP-519L, "%J",
+         "1.000000000000000000e-137"},
+        {"just below the smallest power reached, 13 digits", 0xF9BD690A1B68637AP-539L, "%D",
+         "1.000000000000e-143"},
         {"scaling power -144", 5e150L, nullptr, "^v?"},
         {"scaling power 156", 5e-150L, nullptr, "^v?"},
         {"infinity", kInf, nullptr, "^v?"},
@@ -437,18 +448,18 @@ Decimal Parse(const std::string& text) {
 }
 
 TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
-    // Seeded sweep, and the neighbours of every power of ten, from 1 to 17 digits: where the
-    // scaling power lies outside the table the text is "^v?"; elsewhere the digits must be the
-    // correctly rounded ones,
-    // except within the products' error of a half: the scaled value s < 10^digits is rounded down
-    // twice to 64 bits, so by a few units of 2^-63 s.
+    // Seeded sweep, and the near neighbours of every power of ten, at every count of digits:
+    // where the scaling power lies outside the table the text is "^v?". Up to 17 digits the digits
+    // must be the correctly rounded ones, except within the products' error of a half: the scaled
+    // value s < 10^digits is rounded down twice to 64 bits, so by a few units of 2^-63 s. At 18
+    // and 19 digits that error reaches the last digit itself: there the text must read back
+    // within two units of its last digit, or be "^v?" at 19 digits beyond 63 bits.
     std::mt19937_64 random(20261213);
     std::vector<long double> values;
     for (int k = -125; k <= 125; ++k) {
         long double p = std::pow(10.0L, k);
-        values.push_back(p);
-        values.push_back(std::nextafter(p, 0.0L));
         values.push_back(std::nextafter(p, kInf));
+        for (int below = 0; below <= 8; ++below, p = std::nextafter(p, 0.0L)) values.push_back(p);
     }
     auto randomValue = [&random](int lowest, int highest) {
         int exponent =
@@ -464,7 +475,7 @@ TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
     for (long double x : values) {
         std::snprintf(reference, sizeof reference, "%.20Le", x);
         const int exponent = Parse(reference).exponent;
-        for (int digits = 1; digits <= 17; ++digits) {
+        for (int digits = 1; digits <= 19; ++digits) {
             char format[4] = {'%', static_cast<char>(digits <= 9 ? '0' + digits : 55 + digits), '_',
                               0};
             std::string ours = Show(x, format);
@@ -474,6 +485,18 @@ TEST(NumToText, AgreesWithCorrectRoundingAwayFromHalves) {
                 continue;
             }
             std::snprintf(reference, sizeof reference, "%.*Le", digits - 1, x);
+            if (digits >= 18) {
+                if (ours == "^v?" && digits == 19) {
+                    EXPECT_GE(std::string(reference), "9.223372036854775") << ours;
+                    continue;
+                }
+                char* end = nullptr;
+                const long double back = std::strtold(ours.c_str(), &end);
+                const long double unit = std::pow(10.0L, Parse(ours).exponent - digits + 1);
+                EXPECT_TRUE(*end == '\0' && std::fabs(back - x) <= 2 * unit)
+                    << "x=" << reference << " digits=" << digits << " ours=" << ours;
+                continue;
+            }
             Decimal got = Parse(ours), want = Parse(reference);
             if (got.digits == want.digits && got.exponent == want.exponent) continue;
             // Six more digits tell how far the exact value lies from the half.

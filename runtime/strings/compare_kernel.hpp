@@ -79,7 +79,14 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
         }
     }
     // From here a's blocks are aligned. Every earlier byte of both texts was non-zero, so b + i
-    // lies inside b.
+    // lies inside b. Texts of a few blocks end in the next two, before the loop of four sets in.
+    if (RoomInPage(a + i) >= 2 * kWidth && RoomInPage(b + i) >= 2 * kWidth) {
+        const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+        const uint64_t second = Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
+        if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
+        if (second != 0) return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
+        i += 2 * kWidth;
+    }
     for (;;) {
         const uintptr_t room = RoomInPage(b + i);
         if (room < kWidth) {
@@ -113,16 +120,29 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
             }
             // Exact: where the texts agree, a zero in b is a zero in a.
             if (!V::AnyStop(differ, ends)) continue;
-            const typename V::Reg as[] = {a0, a1, a2, a3};
-            const typename V::Reg bs[] = {b0, b1, b2, b3};
-            for (size_t k = 0;; ++k) {
-                const uint64_t stops = Stops<V, kFold>(as[k], bs[k]);
-                if (stops != 0) return At<V>(a, b, i + k * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
-            }
+            // Block by block in registers (an array of them would go through the stack).
+            uint64_t stops = Stops<V, kFold>(a0, b0);
+            if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
+            stops = Stops<V, kFold>(a1, b1);
+            if (stops != 0) return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
+            stops = Stops<V, kFold>(a2, b2);
+            if (stops != 0) return At<V>(a, b, i + 2 * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
+            stops = Stops<V, kFold>(a3, b3);
+            return At<V>(a, b, i + 3 * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
         }
-        for (; blocks != 0; --blocks, i += kWidth) {
+        if (blocks >= 2) {
+            // Two more, both read before either is tested.
+            const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            const uint64_t second = Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
+            if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
+            if (second != 0) return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
+            blocks -= 2;
+            i += 2 * kWidth;
+        }
+        if (blocks != 0) {
             const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
             if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
+            i += kWidth;
         }
     }
 }

@@ -79,14 +79,7 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
         }
     }
     // From here a's blocks are aligned. Every earlier byte of both texts was non-zero, so b + i
-    // lies inside b. Texts of a few blocks end in the next two, before the loop of four sets in.
-    if (RoomInPage(a + i) >= 2 * kWidth && RoomInPage(b + i) >= 2 * kWidth) {
-        const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
-        const uint64_t second = Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
-        if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
-        if (second != 0) return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
-        i += 2 * kWidth;
-    }
+    // lies inside b.
     for (;;) {
         const uintptr_t room = RoomInPage(b + i);
         if (room < kWidth) {

@@ -29,7 +29,8 @@ Pair MakePair(size_t length, bool otherCase) {
     a.back() = 'x';
     std::string b = "12345" + a;
     if (otherCase) {
-        for (size_t i = 5; i < b.size(); i += 3) b[i] = static_cast<char>(b[i] == ' ' ? ' ' : b[i] & ~0x20);
+        for (size_t i = 5; i < b.size(); i += 3)
+            b[i] = static_cast<char>(b[i] == ' ' ? ' ' : b[i] & ~0x20);
     }
     b.back() = 'y';
     return {a, b};
@@ -45,14 +46,16 @@ void Expect(bool ok, const char* what) {
 void Register() {
     for (size_t length : {16u, 256u, 4096u, 65536u}) {
         for (bool folded : {false, true}) {
-            const std::string row = std::string("StrCompare ") + (folded ? "folded " : "exact ") + std::to_string(length);
+            const std::string row = std::string("StrCompare ") + (folded ? "folded " : "exact ") +
+                                    std::to_string(length);
             const Pair* pair = new Pair(MakePair(length, folded));
             const char* a = pair->a.c_str();
             const char* b = pair->b.c_str() + 5;
             bench::Ours(row, [=](benchmark::State& state) {
                 for (auto _ : state) {
                     const auto result = StrCompare(a, b, folded ? 1 : 0);
-                    Expect(result.index == int32_t(length - 1) && result.difference == -1, "StrCompare");
+                    Expect(result.index == int32_t(length - 1) && result.difference == -1,
+                           "StrCompare");
                     benchmark::DoNotOptimize(result);
                 }
                 state.SetBytesProcessed(int64_t(state.iterations() * length));

@@ -27,19 +27,23 @@ constexpr size_t kTextSize = 64u << 20;
 
 // Words of running English; none holds the patterns below, nor does any pair of them.
 const char* const kWords[] = {
-    "the", "of", "and", "to", "in", "is", "was", "that", "for", "it", "with", "as", "his", "on",
-    "be", "at", "by", "had", "are", "but", "from", "or", "have", "an", "they", "which", "one",
-    "you", "were", "her", "all", "she", "there", "would", "their", "we", "him", "been", "has",
-    "when", "who", "will", "more", "no", "if", "out", "so", "said", "what", "up", "its", "about",
-    "into", "than", "them", "can", "only", "other", "new", "some", "could", "time", "these",
-    "two", "may", "then", "do", "first", "any", "my", "now", "such", "like", "our", "over",
-    "man", "me", "even", "most", "made", "after", "also", "did", "many", "before", "must",
-    "through", "back", "years", "where", "much", "your", "way", "well", "down", "should",
-    "because", "each", "just", "those", "people", "how", "too", "little", "state", "good",
-    "very", "make", "world", "still", "own", "see", "men", "work", "long", "get", "here",
-    "between", "both", "life", "being", "under", "never", "day", "same", "another", "know",
-    "while", "last", "might", "us", "great", "old", "year", "off", "come", "since", "against",
-    "go", "came", "right", "used", "take", "three", "jumped", "quick", "brown", "lazy", "dog",
+    "the",     "of",     "and",     "to",     "in",     "is",      "was",     "that",  "for",
+    "it",      "with",   "as",      "his",    "on",     "be",      "at",      "by",    "had",
+    "are",     "but",    "from",    "or",     "have",   "an",      "they",    "which", "one",
+    "you",     "were",   "her",     "all",    "she",    "there",   "would",   "their", "we",
+    "him",     "been",   "has",     "when",   "who",    "will",    "more",    "no",    "if",
+    "out",     "so",     "said",    "what",   "up",     "its",     "about",   "into",  "than",
+    "them",    "can",    "only",    "other",  "new",    "some",    "could",   "time",  "these",
+    "two",     "may",    "then",    "do",     "first",  "any",     "my",      "now",   "such",
+    "like",    "our",    "over",    "man",    "me",     "even",    "most",    "made",  "after",
+    "also",    "did",    "many",    "before", "must",   "through", "back",    "years", "where",
+    "much",    "your",   "way",     "well",   "down",   "should",  "because", "each",  "just",
+    "those",   "people", "how",     "too",    "little", "state",   "good",    "very",  "make",
+    "world",   "still",  "own",     "see",    "men",    "work",    "long",    "get",   "here",
+    "between", "both",   "life",    "being",  "under",  "never",   "day",     "same",  "another",
+    "know",    "while",  "last",    "might",  "us",     "great",   "old",     "year",  "off",
+    "come",    "since",  "against", "go",     "came",   "right",   "used",    "take",  "three",
+    "jumped",  "quick",  "brown",   "lazy",   "dog",
 };
 
 struct Pattern {
@@ -47,8 +51,10 @@ struct Pattern {
     const char* planted;  // what is in the text (the folded rows plant another case)
 };
 
-const Pattern kExact[] = {{"zq", "zq"}, {"quartz", "quartz"}, {"jumbled quartzes", "jumbled quartzes"}};
-const Pattern kFolded[] = {{"zq", "ZQ"}, {"quartz", "QuArTz"}, {"jumbled quartzes", "JUMBLED Quartzes"}};
+const Pattern kExact[] = {
+    {"zq", "zq"}, {"quartz", "quartz"}, {"jumbled quartzes", "jumbled quartzes"}};
+const Pattern kFolded[] = {
+    {"zq", "ZQ"}, {"quartz", "QuArTz"}, {"jumbled quartzes", "JUMBLED Quartzes"}};
 
 std::string EnglishText() {
     std::mt19937 random(12345);
@@ -85,7 +91,9 @@ void Expect(bool ok, const char* what) {
     }
 }
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 #ifdef HAVE_HYPERSCAN
 struct HyperscanLiteral {
@@ -94,8 +102,8 @@ struct HyperscanLiteral {
 
     HyperscanLiteral(const char* pattern, unsigned flags) {
         hs_compile_error_t* error = nullptr;
-        if (hs_compile_lit(pattern, flags | HS_FLAG_SINGLEMATCH, std::strlen(pattern), HS_MODE_BLOCK,
-                           nullptr, &database, &error) != HS_SUCCESS) {
+        if (hs_compile_lit(pattern, flags | HS_FLAG_SINGLEMATCH, std::strlen(pattern),
+                           HS_MODE_BLOCK, nullptr, &database, &error) != HS_SUCCESS) {
             std::fprintf(stderr, "hs_compile_lit: %s\n", error->message);
             std::abort();
         }
@@ -104,12 +112,13 @@ struct HyperscanLiteral {
     // Offset of the first match's end, or 0.
     unsigned long long Find(const std::string& text) const {
         unsigned long long end = 0;
-        hs_scan(database, text.data(), static_cast<unsigned>(text.size()), 0, scratch,
-                [](unsigned, unsigned long long, unsigned long long to, unsigned, void* context) {
-                    *static_cast<unsigned long long*>(context) = to;
-                    return 1;  // the first match is enough
-                },
-                &end);
+        hs_scan(
+            database, text.data(), static_cast<unsigned>(text.size()), 0, scratch,
+            [](unsigned, unsigned long long, unsigned long long to, unsigned, void* context) {
+                *static_cast<unsigned long long*>(context) = to;
+                return 1;  // the first match is enough
+            },
+            &end);
         return end;
     }
 };

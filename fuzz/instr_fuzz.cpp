@@ -41,7 +41,8 @@ int32_t Model8(int32_t start, const std::string& text, const std::string& patter
     auto at = [&](int64_t i) -> uint8_t { return i < len ? uint8_t(text[size_t(i)]) : 0; };
     auto matches = [&](int64_t p) {
         for (int64_t i = 0; i < m; ++i) {
-            if (!Same8(at(p + i), uint8_t(pattern[size_t(i)]), foldAll || (foldFirst && i == 0))) return false;
+            if (!Same8(at(p + i), uint8_t(pattern[size_t(i)]), foldAll || (foldFirst && i == 0)))
+                return false;
             if (p + i >= len) return false;
         }
         if (!word) return true;
@@ -130,11 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::memcpy(patternBlock, pattern.c_str(), pattern.size() + 1);
         for (int32_t s : {start, int32_t{0}, int32_t{0}}) {
             const int32_t want = Model8(s, text, pattern, flags, InstrPos);
-            const Match got = Instr(s, uintptr_t(textBlock), uintptr_t(patternBlock), flags | 0xA00);
+            const Match got =
+                Instr(s, uintptr_t(textBlock), uintptr_t(patternBlock), flags | 0xA00);
             if (got.position != want || InstrPos != want) Fail("Instr 8-bit");
             if (got.at != (want == 0 ? nullptr : textBlock + want - 1)) Fail("Instr address");
         }
-        CheckScans(reinterpret_cast<const uint8_t*>(textBlock), text.size(), pattern, uint8_t(start));
+        CheckScans(reinterpret_cast<const uint8_t*>(textBlock), text.size(), pattern,
+                   uint8_t(start));
         CheckCompare(patternBlock, textBlock, int32_t(flags & kFoldCase));
         std::free(textBlock);
         std::free(patternBlock);
@@ -154,7 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::memcpy(patternBlock + odd, pattern.c_str(), pattern.size() * 2 + 2);
     for (int32_t s : {start, int32_t{0}}) {
         const int32_t want = Model16(s, text, pattern, (flags & kFoldCase) != 0, InstrPos);
-        const Match got = Instr(s, uintptr_t(textBlock + odd), uintptr_t(patternBlock + odd), flags);
+        const Match got =
+            Instr(s, uintptr_t(textBlock + odd), uintptr_t(patternBlock + odd), flags);
         if (got.position != want || InstrPos != want) Fail("Instr 16-bit");
     }
     std::free(textBlock);

@@ -8,8 +8,12 @@ namespace corvalite {
 // to upper case (upper non-zero) or lower case by the code page's map and left as the current
 // temporary. Returns the block; it stays registered until FreeString releases it.
 char* UpperLowerStr(const char* text, int32_t upper);
-inline char* UpperStr(const char* text) { return UpperLowerStr(text, 1); }
-inline char* LowerStr(const char* text) { return UpperLowerStr(text, 0); }
+inline char* UpperStr(const char* text) {
+    return UpperLowerStr(text, 1);
+}
+inline char* LowerStr(const char* text) {
+    return UpperLowerStr(text, 0);
+}
 
 // Copies count bytes (count < 0: the zero-terminated text with its terminator) from source to
 // destination and returns the destination just past the last byte copied. The two may overlap

@@ -30,7 +30,8 @@ struct Sse2 {
     // The lanes without a difference are all ones; MINed with ends, a zero marks every stop.
     static bool AnyStop(Reg differ, Reg ends) {
         const Reg zero = _mm_setzero_si128();
-        return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(ends, _mm_cmpeq_epi8(differ, zero)), zero)) != 0;
+        return _mm_movemask_epi8(
+                   _mm_cmpeq_epi8(_mm_min_epu8(ends, _mm_cmpeq_epi8(differ, zero)), zero)) != 0;
     }
 };
 
@@ -40,7 +41,8 @@ Comparison StrCompareScalar(const char* a, const char* b, int32_t fold) {
     const auto* x = reinterpret_cast<const uint8_t*>(a);
     const auto* y = reinterpret_cast<const uint8_t*>(b);
     size_t i = 0;
-    while (x[i] != 0 && y[i] != 0 && (fold != 0 ? (x[i] | 0x20) == (y[i] | 0x20) : x[i] == y[i])) ++i;
+    while (x[i] != 0 && y[i] != 0 && (fold != 0 ? (x[i] | 0x20) == (y[i] | 0x20) : x[i] == y[i]))
+        ++i;
     return {int32_t{x[i]} - int32_t{y[i]}, static_cast<int32_t>(i)};
 }
 
@@ -55,9 +57,12 @@ using Comparer = Comparison (*)(const char*, const char*, int32_t);
 
 Comparer For(VectorIsa isa) {
     switch (isa) {
-        case VectorIsa::kAvx512: return StrCompareAvx512;
-        case VectorIsa::kAvx2: return StrCompareAvx2;
-        case VectorIsa::kSse2: break;
+        case VectorIsa::kAvx512:
+            return StrCompareAvx512;
+        case VectorIsa::kAvx2:
+            return StrCompareAvx2;
+        case VectorIsa::kSse2:
+            break;
     }
     return StrCompareSse2;
 }
@@ -78,6 +83,8 @@ Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fol
     return For(isa)(a, b, fold);
 }
 
-Comparison StrCompare(const char* a, const char* b, int32_t fold) { return best(a, b, fold); }
+Comparison StrCompare(const char* a, const char* b, int32_t fold) {
+    return best(a, b, fold);
+}
 
 }  // namespace corvalite

@@ -1,10 +1,12 @@
-// runtime/strings/compare_avx2.cpp: StrCompare 32 bytes per step. Compiled for AVX2 and called only when the processor has it.
+// runtime/strings/compare_avx2.cpp: StrCompare 32 bytes per step. Compiled for AVX2 and called only
+// when the processor has it.
 #include <immintrin.h>
 
 #include "runtime/strings/compare.hpp"
 
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt"))), \
+                             apply_to = function)
 #else
 #pragma GCC push_options
 #pragma GCC target("avx2,bmi,bmi2,lzcnt,popcnt")
@@ -36,8 +38,8 @@ struct Avx2 {
     // The lanes without a difference are all ones; MINed with ends, a zero marks every stop.
     static bool AnyStop(Reg differ, Reg ends) {
         const Reg zero = _mm256_setzero_si256();
-        return _mm256_movemask_epi8(
-                   _mm256_cmpeq_epi8(_mm256_min_epu8(ends, _mm256_cmpeq_epi8(differ, zero)), zero)) != 0;
+        return _mm256_movemask_epi8(_mm256_cmpeq_epi8(
+                   _mm256_min_epu8(ends, _mm256_cmpeq_epi8(differ, zero)), zero)) != 0;
     }
 };
 
@@ -45,7 +47,7 @@ struct Avx2 {
 
 Comparison StrCompareAvx2(const char* a, const char* b, int32_t fold) {
     return compare_kernel::Compare<Avx2>(reinterpret_cast<const uint8_t*>(a),
-                                       reinterpret_cast<const uint8_t*>(b), fold != 0);
+                                         reinterpret_cast<const uint8_t*>(b), fold != 0);
 }
 
 }  // namespace corvalite

@@ -1,10 +1,13 @@
-// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step. Compiled for AVX-512BW and called only when the processor has it.
+// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step. Compiled for AVX-512BW and
+// called only when the processor has it.
 #include <immintrin.h>
 
 #include "runtime/strings/compare.hpp"
 
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
+#pragma clang attribute push(                                                        \
+    __attribute__((target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,lzcnt,popcnt"))), \
+    apply_to = function)
 #else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,lzcnt,popcnt")
@@ -19,8 +22,12 @@ namespace {
 struct Avx512 {
     using Reg = __m512i;
     static constexpr size_t kWidth = 64;
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) { return _mm512_loadu_si512(at); }
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) { return _mm512_load_si512(at); }
+    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) {
+        return _mm512_loadu_si512(at);
+    }
+    CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
+        return _mm512_load_si512(at);
+    }
     static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
     static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
     static Reg Xor(Reg a, Reg b) { return _mm512_xor_si512(a, b); }
@@ -37,7 +44,8 @@ struct Avx512 {
 
 // Most texts compared end early: a first block of 32 bytes, inside the pages the texts start in,
 // answers them without the 64-byte loads that would split cache lines.
-CV_COMPARE_READS_WHOLE_BLOCKS Comparison StrCompareAvx512(const char* a, const char* b, int32_t fold) {
+CV_COMPARE_READS_WHOLE_BLOCKS Comparison StrCompareAvx512(const char* a, const char* b,
+                                                          int32_t fold) {
     const auto* x = reinterpret_cast<const uint8_t*>(a);
     const auto* y = reinterpret_cast<const uint8_t*>(b);
     if (compare_kernel::RoomInPage(x) >= 32 && compare_kernel::RoomInPage(y) >= 32) {

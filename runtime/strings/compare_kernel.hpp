@@ -101,13 +101,16 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
         for (; blocks >= 4; blocks -= 4, i += 4 * kWidth) {
             const typename V::Reg a0 = V::LoadAligned(a + i), b0 = V::Load(b + i);
             const typename V::Reg a1 = V::LoadAligned(a + i + kWidth), b1 = V::Load(b + i + kWidth);
-            const typename V::Reg a2 = V::LoadAligned(a + i + 2 * kWidth), b2 = V::Load(b + i + 2 * kWidth);
-            const typename V::Reg a3 = V::LoadAligned(a + i + 3 * kWidth), b3 = V::Load(b + i + 3 * kWidth);
-            typename V::Reg differ = V::Or(V::Or(V::Xor(a0, b0), V::Xor(a1, b1)),
-                                           V::Or(V::Xor(a2, b2), V::Xor(a3, b3)));
+            const typename V::Reg a2 = V::LoadAligned(a + i + 2 * kWidth),
+                                  b2 = V::Load(b + i + 2 * kWidth);
+            const typename V::Reg a3 = V::LoadAligned(a + i + 3 * kWidth),
+                                  b3 = V::Load(b + i + 3 * kWidth);
+            typename V::Reg differ =
+                V::Or(V::Or(V::Xor(a0, b0), V::Xor(a1, b1)), V::Or(V::Xor(a2, b2), V::Xor(a3, b3)));
             typename V::Reg ends = V::Min(V::Min(a0, a1), V::Min(a2, a3));
             if constexpr (kFold) {
-                // Bit 5 is no difference; a zero in b may face a blank in a, so b's bytes count too.
+                // Bit 5 is no difference; a zero in b may face a blank in a, so b's bytes count
+                // too.
                 differ = V::And(differ, V::Splat(0xDF));
                 ends = V::Min(ends, V::Min(V::Min(b0, b1), V::Min(b2, b3)));
             }
@@ -117,18 +120,22 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
             uint64_t stops = Stops<V, kFold>(a0, b0);
             if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
             stops = Stops<V, kFold>(a1, b1);
-            if (stops != 0) return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
+            if (stops != 0)
+                return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
             stops = Stops<V, kFold>(a2, b2);
-            if (stops != 0) return At<V>(a, b, i + 2 * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
+            if (stops != 0)
+                return At<V>(a, b, i + 2 * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
             stops = Stops<V, kFold>(a3, b3);
             return At<V>(a, b, i + 3 * kWidth + static_cast<size_t>(__builtin_ctzll(stops)));
         }
         if (blocks >= 2) {
             // Two more, both read before either is tested.
             const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
-            const uint64_t second = Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
+            const uint64_t second =
+                Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
             if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
-            if (second != 0) return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
+            if (second != 0)
+                return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
             blocks -= 2;
             i += 2 * kWidth;
         }

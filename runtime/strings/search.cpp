@@ -60,7 +60,8 @@ Match Found(const uint8_t* text, int64_t at, size_t length) {
     // Positions are 32-bit; a match beyond them cannot be reported.
     if (position > INT32_MAX) return {nullptr, 0};
     Learn(text, static_cast<uint64_t>(at) + length, false);
-    return {reinterpret_cast<char*>(const_cast<uint8_t*>(text + at)), static_cast<int32_t>(position)};
+    return {reinterpret_cast<char*>(const_cast<uint8_t*>(text + at)),
+            static_cast<int32_t>(position)};
 }
 
 // Word characters are the codes 65..255; the text's terminator (0) separates.
@@ -83,7 +84,8 @@ Match Forward(const uint8_t* text, int32_t start, const Needle& needle, bool who
     for (uint64_t at = from;;) {
         const int64_t hit = FindForward(text, at, needle);
         if (hit < 0) return {nullptr, 0};
-        if (!wholeWord || StandsAlone(text, hit, needle.length)) return Found(text, hit, needle.length);
+        if (!wholeWord || StandsAlone(text, hit, needle.length))
+            return Found(text, hit, needle.length);
         at = static_cast<uint64_t>(hit) + 1;
     }
 }
@@ -115,13 +117,16 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
     for (;;) {
         const int64_t hit = FindBackward(text, last, needle);
         if (hit < 0) return {nullptr, 0};
-        if (!wholeWord || StandsAlone(text, hit, needle.length)) return Found(text, hit, needle.length);
+        if (!wholeWord || StandsAlone(text, hit, needle.length))
+            return Found(text, hit, needle.length);
         last = hit - 1;
     }
 }
 
 // An empty temporary (null text) is searched as an empty text.
-const char* TempText(const StrDesc& entry) { return entry.text != nullptr ? entry.text : ""; }
+const char* TempText(const StrDesc& entry) {
+    return entry.text != nullptr ? entry.text : "";
+}
 
 }  // namespace
 
@@ -154,7 +159,8 @@ Match Instr(int32_t start, uintptr_t text, uintptr_t pattern, uint32_t flags) {
                                                           : ScanFold::kExact;
         const Needle needle{patternBytes, length, fold};
         // Whole words are only asked of patterns that begin with a printable character.
-        const bool wholeWord = (flags & kWholeWord) != 0 && patternBytes[0] >= 33 && patternBytes[0] <= 127;
+        const bool wholeWord =
+            (flags & kWholeWord) != 0 && patternBytes[0] >= 33 && patternBytes[0] <= 127;
         if (length != 0) {
             match = (flags & kBackwards) != 0
                         ? Backward(textBytes, start, needle, wholeWord, trustSeen)

@@ -37,7 +37,8 @@ struct Filter {
     }
 
     // Bit i: position at + i is a candidate, from the blocks at at, at + 1 and at + k.
-    uint64_t Candidates(typename V::Reg atBlock, typename V::Reg next, typename V::Reg kthOn) const {
+    uint64_t Candidates(typename V::Reg atBlock, typename V::Reg next,
+                        typename V::Reg kthOn) const {
         return V::Eq(V::Or(atBlock, foldFirst), first) & V::Eq(V::Or(next, foldRest), second) &
                V::Eq(V::Or(kthOn, foldRest), kth);
     }
@@ -77,8 +78,8 @@ CV_READS_WHOLE_BLOCKS int64_t Forward(const uint8_t* text, size_t from, const Ne
     const Filter<V> filter(needle);
     const typename V::Reg zero = V::Splat(0);
     const uint8_t* start = text + from;
-    const uint8_t* block =
-        reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(start) & ~uintptr_t{kWidth - 1});
+    const uint8_t* block = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(start) &
+                                                            ~uintptr_t{kWidth - 1});
     const unsigned skip = static_cast<unsigned>(start - block);
     typename V::Reg current = V::LoadAligned(block);
     if ((V::Eq(current, zero) >> skip) != 0) return FindForwardScalar(text, from, needle);
@@ -129,7 +130,8 @@ int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
     int64_t base = last - (kWidth - 1);
     for (; base >= 0; base -= kWidth) {
         const uint8_t* at = text + base;
-        uint64_t candidates = filter.Candidates(V::Load(at), V::Load(at + 1), V::Load(at + filter.k));
+        uint64_t candidates =
+            filter.Candidates(V::Load(at), V::Load(at + 1), V::Load(at + filter.k));
         while (candidates != 0) {
             const int bit = 63 - __builtin_clzll(candidates);
             if (SameRest<V>(at + bit, needle)) return base + bit;

@@ -16,7 +16,8 @@ inline bool SameByte(uint8_t textByte, uint8_t patternByte, bool fold) {
 
 bool MatchesAt(const uint8_t* text, const Needle& needle) {
     for (size_t i = 0; i < needle.length; ++i) {
-        const bool fold = needle.fold == ScanFold::kAll || (needle.fold == ScanFold::kFirst && i == 0);
+        const bool fold =
+            needle.fold == ScanFold::kAll || (needle.fold == ScanFold::kFirst && i == 0);
         if (!SameByte(text[i], needle.bytes[i], fold)) return false;
     }
     return true;
@@ -38,18 +39,24 @@ int64_t FindBackwardScalar(const uint8_t* text, int64_t last, const Needle& need
 
 int64_t FindForwardOn(VectorIsa isa, const uint8_t* text, size_t from, const Needle& needle) {
     switch (isa) {
-        case VectorIsa::kAvx512: return FindForwardAvx512(text, from, needle);
-        case VectorIsa::kAvx2: return FindForwardAvx2(text, from, needle);
-        case VectorIsa::kSse2: break;
+        case VectorIsa::kAvx512:
+            return FindForwardAvx512(text, from, needle);
+        case VectorIsa::kAvx2:
+            return FindForwardAvx2(text, from, needle);
+        case VectorIsa::kSse2:
+            break;
     }
     return FindForwardSse2(text, from, needle);
 }
 
 int64_t FindBackwardOn(VectorIsa isa, const uint8_t* text, int64_t last, const Needle& needle) {
     switch (isa) {
-        case VectorIsa::kAvx512: return FindBackwardAvx512(text, last, needle);
-        case VectorIsa::kAvx2: return FindBackwardAvx2(text, last, needle);
-        case VectorIsa::kSse2: break;
+        case VectorIsa::kAvx512:
+            return FindBackwardAvx512(text, last, needle);
+        case VectorIsa::kAvx2:
+            return FindBackwardAvx2(text, last, needle);
+        case VectorIsa::kSse2:
+            break;
     }
     return FindBackwardSse2(text, last, needle);
 }

@@ -5,7 +5,8 @@
 #include "runtime/strings/search_scan.hpp"
 
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
+#pragma clang attribute push( \
+    __attribute__((target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
 #else
 #pragma GCC push_options
 #pragma GCC target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt")
@@ -22,8 +23,12 @@ struct Avx512 {
     static constexpr size_t kWidth = 64;
     static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
     static Reg Load(const uint8_t* at) { return _mm512_loadu_si512(at); }
-    CV_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) { return _mm512_load_si512(at); }
-    CV_READS_WHOLE_BLOCKS static Reg LoadInBlocks(const uint8_t* at) { return _mm512_loadu_si512(at); }
+    CV_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
+        return _mm512_load_si512(at);
+    }
+    CV_READS_WHOLE_BLOCKS static Reg LoadInBlocks(const uint8_t* at) {
+        return _mm512_loadu_si512(at);
+    }
     static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
     static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
 };

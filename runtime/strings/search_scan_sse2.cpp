@@ -2,8 +2,8 @@
 // processor has SSE2).
 #include <emmintrin.h>
 
-#include "runtime/strings/search_scan.hpp"
 #include "runtime/strings/search_kernel.hpp"
+#include "runtime/strings/search_scan.hpp"
 
 namespace corvalite {
 

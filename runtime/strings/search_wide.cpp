@@ -77,7 +77,9 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
-    bool FirstMatches(char16_t unit) const { return unit == UnitAt(lower_, 0) || unit == UnitAt(upper_, 0); }
+    bool FirstMatches(char16_t unit) const {
+        return unit == UnitAt(lower_, 0) || unit == UnitAt(upper_, 0);
+    }
 
     // Either form may match at each place, up to the end of the upper-case form.
     bool RestMatches(const char* text, uint64_t at) const {
@@ -97,7 +99,9 @@ private:
 
 }  // namespace
 
-void ForgetWide() { seenText = nullptr; }
+void ForgetWide() {
+    seenText = nullptr;
+}
 
 Match InstrWide(int32_t start, const char16_t* textUnits, const char16_t* pattern, bool fold) {
     const char* text = reinterpret_cast<const char*>(textUnits);

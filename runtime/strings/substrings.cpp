@@ -45,7 +45,9 @@ Part ChooseInText(const char* text, int64_t count, int64_t position) {
     return ChoosePart(StrLen(text), count, position);
 }
 
-bool IsBlank(char c) { return static_cast<signed char>(c) <= 32; }
+bool IsBlank(char c) {
+    return static_cast<signed char>(c) <= 32;
+}
 
 }  // namespace
 
@@ -61,7 +63,8 @@ StrDesc MidStr(uintptr_t source, int32_t count, int32_t position) {
     Part part;
     if (source < kCurrentTemp) {
         if (TempIndex == 0) StartRuntime();
-        const StrDesc constant = source < kConstantCount ? ConstStrings[source] : StrDesc{nullptr, 0};
+        const StrDesc constant =
+            source < kConstantCount ? ConstStrings[source] : StrDesc{nullptr, 0};
         text = constant.text;
         part = ChoosePart(Magnitude(constant.length), count, position);
     } else {

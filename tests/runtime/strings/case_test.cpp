@@ -29,7 +29,7 @@ TEST(UpperLowerStr, ConvertsByTheCodePageIntoARegisteredString) {
         {"ABC1", 0, "abc1"},
         {"", 0, ""},
         {"\xe9t\xe9 \x9a\xff", 1, "\xc9T\xc9 \x8a\x9f"},  // accented, s caron, y diaeresis
-        {"\xc9T\xd7\x8c", 0, "\xe9t\xd7\x9c"},           // the multiplication sign stays
+        {"\xc9T\xd7\x8c", 0, "\xe9t\xd7\x9c"},            // the multiplication sign stays
         {"[x]", 1, "[X]"},
     };
     for (const Row& r : rows) {

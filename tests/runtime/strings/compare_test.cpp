@@ -39,7 +39,8 @@ TEST(StrCompare, OrderAndPlaceOfTheFirstDifference) {
         {"\xff", "", 0, 255, 0},
         {"", "\xff", 1, -255, 0},
         {"0123456789abcdefX", "0123456789abcdefY", 0, -1, 16},
-        {"0123456789ABCDEFghijklmnopqrstuvwxyz", "0123456789abcdefGHIJKLMNOPQRSTUVWXYz!", 1, -33, 36},
+        {"0123456789ABCDEFghijklmnopqrstuvwxyz", "0123456789abcdefGHIJKLMNOPQRSTUVWXYz!", 1, -33,
+         36},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string(r.a) + " / " + r.b);
@@ -91,7 +92,8 @@ TEST(StrCompare, EqualsTheScalarTwinAtPageEndsAndEveryOffset) {
         // b may also end early, where a goes on, maybe with a blank that folds like its zero.
         if (random() % 4 == 0) b.resize(random() % (b.size() + 1));
         // Every offset of a 64-byte block in turn for one text, a random one for the other.
-        auto place = [&](const GuardedPage& page, const std::string& text, size_t offset) -> const char* {
+        auto place = [&](const GuardedPage& page, const std::string& text,
+                         size_t offset) -> const char* {
             if (random() % 2 == 0) return page.PlaceAtEnd(text);
             return std::strcpy(page.Begin() + offset, text.c_str());
         };

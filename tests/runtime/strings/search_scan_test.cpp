@@ -88,7 +88,8 @@ TEST(SearchScan, FindsPlantedPatternsInLongTexts) {
                                 ScanFold::kExact};
             EXPECT_EQ(FindForwardOn(isa, bytes, 0, needle), 1234) << patternLength;
             EXPECT_EQ(FindForwardOn(isa, bytes, 1235, needle), 3333) << patternLength;
-            EXPECT_EQ(FindBackwardOn(isa, bytes, int64_t(text.size() - patternLength), needle), 3333);
+            EXPECT_EQ(FindBackwardOn(isa, bytes, int64_t(text.size() - patternLength), needle),
+                      3333);
             EXPECT_EQ(FindBackwardOn(isa, bytes, 3332, needle), 1234) << patternLength;
         }
     }

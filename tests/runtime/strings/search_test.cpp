@@ -16,7 +16,9 @@ namespace {
 
 using testing_support::GuardedPage;
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 // Leaves text as the new current temporary, in the scratch as a producer would.
 void MakeTemp(std::string_view text) {
@@ -78,7 +80,10 @@ TEST(Instr, WholeWords) {
         {"skips a part of a word", 1, "xabc abc", "abc", kWholeWord, 6},
         {"digits separate words", 1, "abc1", "abc", kWholeWord, 1},
         {"the text's start passes the left test", 1, "abc x", "abc", kWholeWord, 1},
-        {"bytes from 128 are word characters", 1, "\xe9" "abc abc", "abc", kWholeWord, 6},
+        {"bytes from 128 are word characters", 1,
+         "\xe9"
+         "abc abc",
+         "abc", kWholeWord, 6},
         {"underscore is a word character", 1, "abc_ abc", "abc", kWholeWord, 6},
         {"@ separates, ` does not", 1, "abc` abc@", "abc", kWholeWord, 6},
         {"not for a pattern starting with a blank", 1, "x abc", " ab", kWholeWord, 2},
@@ -190,8 +195,8 @@ TEST(Instr, NeverReadsPastTheTerminator) {
     const std::string body = "abcabcABC";
     const char* text = page.PlaceAtEnd(body);
     const char* patterns[] = {"c", "ab", "abc", "cABC", "bcABC!"};
-    const uint32_t flagSets[] = {0, kFoldCase, kFoldFirst, kWholeWord, kBackwards,
-                                 kBackwards | kFoldCase | kWholeWord};
+    const uint32_t flagSets[] = {0,          kFoldCase,  kFoldFirst,
+                                 kWholeWord, kBackwards, kBackwards | kFoldCase | kWholeWord};
     for (int32_t start = -1; start <= int32_t(body.size()) + 1000; start += start < 20 ? 1 : 97) {
         for (const char* pattern : patterns) {
             for (uint32_t flags : flagSets) {
@@ -248,7 +253,8 @@ TEST(Instr, FindsIn16BitTexts) {
         {"exact match", 1, u"xAB", u"AB", kWide, 2},
         {"one character", 1, u"xyz", u"z", kWide, 3},
         {"beyond Latin", 1, u"x\u03c3\u03b1\u00e4", u"\u03a3\u0391\u00c4", kWide | kFoldCase, 2},
-        {"backward and word flags play no part", 1, u"abcab", u"ab", kWide | kBackwards | kWholeWord, 1},
+        {"backward and word flags play no part", 1, u"abcab", u"ab",
+         kWide | kBackwards | kWholeWord, 1},
         {"flag 2 plays no part", 1, u"xAb", u"ab", kWide | kFoldFirst, 0},
         {"from a start", 3, u"abcabc", u"ab", kWide, 4},
         {"start beyond the end", 40, u"abcabc", u"ab", kWide, 0},
@@ -260,7 +266,8 @@ TEST(Instr, FindsIn16BitTexts) {
         const Match m = Instr(r.start, Addr(r.text), Addr(r.pattern), r.flags);
         EXPECT_EQ(m.position, r.want);
         EXPECT_EQ(InstrPos, r.want);
-        EXPECT_EQ(reinterpret_cast<const char16_t*>(m.at), r.want == 0 ? nullptr : r.text + r.want - 1);
+        EXPECT_EQ(reinterpret_cast<const char16_t*>(m.at),
+                  r.want == 0 ? nullptr : r.text + r.want - 1);
     }
     const char16_t* text = u"a-b-c";
     EXPECT_EQ(Instr(1, Addr(text), Addr(u"-"), kWide).position, 2);

@@ -17,7 +17,9 @@ namespace {
 
 using testing_support::GuardedPage;
 
-uintptr_t Addr(const void* p) { return reinterpret_cast<uintptr_t>(p); }
+uintptr_t Addr(const void* p) {
+    return reinterpret_cast<uintptr_t>(p);
+}
 
 void MakeTemp(std::string_view text) {
     char* at = ScratchNext();
@@ -26,7 +28,9 @@ void MakeTemp(std::string_view text) {
     TempCommit(at + text.size(), 1);
 }
 
-std::string_view View(const StrDesc& d) { return {d.text, Magnitude(d.length)}; }
+std::string_view View(const StrDesc& d) {
+    return {d.text, Magnitude(d.length)};
+}
 
 struct MidRow {
     int32_t count;
@@ -36,9 +40,21 @@ struct MidRow {
 
 // Hello: middle parts, right-hand parts and the empty cases, each cut to the source.
 const MidRow kMidRows[] = {
-    {3, 2, "ell"},    {10, 2, "ello"},  {-1, 2, "ello"}, {2, 6, ""},     {2, 5, "o"},
-    {2, -1, "lo"},    {9, -3, "Hello"}, {-2, -7, "Hello"}, {0, 2, ""},   {2, 0, ""},
-    {5, 1, "Hello"},  {1, 1, "H"},      {5, -1, "Hello"}, {-5, 9, ""},   {INT32_MAX, INT32_MAX, ""},
+    {3, 2, "ell"},
+    {10, 2, "ello"},
+    {-1, 2, "ello"},
+    {2, 6, ""},
+    {2, 5, "o"},
+    {2, -1, "lo"},
+    {9, -3, "Hello"},
+    {-2, -7, "Hello"},
+    {0, 2, ""},
+    {2, 0, ""},
+    {5, 1, "Hello"},
+    {1, 1, "H"},
+    {5, -1, "Hello"},
+    {-5, 9, ""},
+    {INT32_MAX, INT32_MAX, ""},
     {INT32_MAX, 3, "llo"},
 };
 
@@ -110,9 +126,18 @@ struct TrimRow {
 
 TEST(TrimStr, DropsBlanksFromTheEnds) {
     const TrimRow rows[] = {
-        {"  ab  ", 3, "ab"},   {"  ab  ", 1, "ab  "}, {"  ab  ", 2, "  ab"}, {" x ", 3, "x"},
-        {" \t\r\n ", 3, ""},   {"\x80\xff \xe9", 3, ""}, {"\xe9" "a\x01", 3, "a"},
-        {"  ab  ", 0, "  ab  "}, {"", 3, ""},     {"a b", 3, "a b"},
+        {"  ab  ", 3, "ab"},
+        {"  ab  ", 1, "ab  "},
+        {"  ab  ", 2, "  ab"},
+        {" x ", 3, "x"},
+        {" \t\r\n ", 3, ""},
+        {"\x80\xff \xe9", 3, ""},
+        {"\xe9"
+         "a\x01",
+         3, "a"},
+        {"  ab  ", 0, "  ab  "},
+        {"", 3, ""},
+        {"a b", 3, "a b"},
     };
     for (const TrimRow& r : rows) {
         SCOPED_TRACE(r.text);

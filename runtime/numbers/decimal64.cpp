@@ -1,51 +1,161 @@
 // runtime/numbers/decimal64.cpp: decimal digits by reciprocal multiplication.
 #include "runtime/numbers/decimal64.hpp"
 
+#include <cstddef>
+#include <cstring>
+
 namespace corvalite {
 
 namespace {
 
-// v / 10 for any 64-bit v: 0xCCCCCCCCCCCCCCCD is 2^67 / 10 rounded up, and its error stays below
-// one part in 2^64, too small to move the integer part of the 128-bit product shifted by 67.
-inline uint64_t Tenth64(uint64_t v) {
-    return static_cast<uint64_t>((static_cast<unsigned __int128>(v) * 0xCCCCCCCCCCCCCCCDu) >> 67);
+// "00" to "99": digits come two at a time, which halves the chain of dependent products.
+constexpr char kPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+constexpr uint64_t kPowers[20] = {
+    1u,
+    10u,
+    100u,
+    1000u,
+    10000u,
+    100000u,
+    1000000u,
+    10000000u,
+    100000000u,
+    1000000000u,
+    10000000000u,
+    100000000000u,
+    1000000000000u,
+    10000000000000u,
+    100000000000000u,
+    1000000000000000u,
+    10000000000000000u,
+    100000000000000000u,
+    1000000000000000000u,
+    10000000000000000000u,
+};
+
+// The quotients, each without a division instruction. 0xABCC77118461CEFD is 2^90 / 10^8
+// rounded up, less than 2^26 / 10^8 above the exact reciprocal, so no 64-bit value's quotient
+// moves; 109951163 is 2^40 / 10^4 and 5243 is 2^19 / 100, rounded up, exact below 10^8 and
+// 10^4 by the same argument.
+inline uint64_t HundredMillionth(uint64_t v) {
+    return static_cast<uint64_t>((static_cast<unsigned __int128>(v) * 0xABCC77118461CEFDu) >> 90);
+}
+inline uint32_t TenThousandth(uint32_t v) {  // v < 10^8
+    return static_cast<uint32_t>((uint64_t{v} * 109951163u) >> 40);
+}
+inline uint32_t Hundredth(uint32_t v) {  // v < 10^4
+    return (v * 5243u) >> 19;
 }
 
-// v / 10 for v below 2^32: 0xCCCCCCCD is 2^35 / 10 rounded up; the 64-bit product is cheaper.
-inline uint32_t Tenth32(uint32_t v) {
-    return static_cast<uint32_t>((uint64_t{v} * 0xCCCCCCCDu) >> 35);
+// Digits are assembled as ASCII bytes in a register, the first digit in the lowest byte, and
+// stored as whole words: bytes stored one by one and read back as a word would wait for the
+// stores to retire.
+inline uint32_t TwoDigits(uint32_t v) {  // v < 100
+    uint16_t pair;
+    std::memcpy(&pair, kPairs + 2 * v, 2);
+    return pair;
 }
+inline uint32_t FourDigits(uint32_t v) {  // v < 10^4
+    const uint32_t high = Hundredth(v);
+    return TwoDigits(high) | TwoDigits(v - 100 * high) << 16;
+}
+inline uint64_t EightDigits(uint32_t v) {  // v < 10^8: two independent halves
+    const uint32_t high = TenThousandth(v);
+    return FourDigits(high) | uint64_t{FourDigits(v - 10000 * high)} << 32;
+}
+
+// Stores the low n <= 8 bytes of word at `to`: two overlapping stores, never a byte beyond.
+inline void StoreLow(char* to, uint64_t word, size_t n) {
+    if (n >= 4) {
+        const uint32_t head = static_cast<uint32_t>(word);
+        const uint32_t tail = static_cast<uint32_t>(word >> (8 * (n - 4)));
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n >= 2) {
+        const uint16_t head = static_cast<uint16_t>(word);
+        const uint16_t tail = static_cast<uint16_t>(word >> (8 * (n - 2)));
+        std::memcpy(to, &head, 2);
+        std::memcpy(to + n - 2, &tail, 2);
+    } else if (n == 1) {
+        *to = static_cast<char>(word);
+    }
+}
+
+// Writes runs of digits left to right and the point after the first `before` of them.
+class DigitRuns {
+public:
+    DigitRuns(char* at, size_t before) : at_(at), toPoint_(before) {}
+
+    // The low n <= 8 bytes of word.
+    void Put(uint64_t word, size_t n) {
+        if (toPoint_ < n) {
+            StoreLow(at_, word, toPoint_);
+            at_ += toPoint_;
+            *at_++ = '.';
+            word >>= 8 * toPoint_;  // toPoint_ < n <= 8
+            n -= toPoint_;
+            toPoint_ = kNoPoint;
+        } else if (toPoint_ != kNoPoint) {
+            toPoint_ -= n;
+        }
+        StoreLow(at_, word, n);
+        at_ += n;
+    }
+    // A point that falls after the last digit.
+    void Finish() {
+        if (toPoint_ == 0) *at_ = '.';
+    }
+
+    static constexpr size_t kNoPoint = ~size_t{0};
+
+private:
+    char* at_;
+    size_t toPoint_;
+};
 
 }  // namespace
 
 char* WriteDecimal64(const uint64_t* value, char* end, const char* point) {
-    uint64_t v = *value;
-    // Positions are kept one to the right of the next write, so that nothing ever points before
-    // the first character, which may be the scratch's first byte.
-    char* at = end + 1;
-    const char* afterPoint = point != nullptr ? point + 1 : nullptr;
-    auto put = [&](unsigned digit) {
-        if (at == afterPoint) *--at = '.';
-        *--at = static_cast<char>('0' + digit);
-    };
-    while (v > 0xFFFFFFFFu) {
-        uint64_t q = Tenth64(v);
-        put(static_cast<unsigned>(v - q * 10));
-        v = q;
+    const uint64_t v = *value;
+    const size_t count = static_cast<size_t>(DecimalDigits(v));
+
+    // The point is reached only where a digit would land without it: `after` digits then follow
+    // it. Compared as addresses, so that nothing ever points before the first character, which
+    // may be the scratch's first byte.
+    const uintptr_t endAt = reinterpret_cast<uintptr_t>(end);
+    const uintptr_t pointAt = reinterpret_cast<uintptr_t>(point);
+    const bool withPoint = point != nullptr && pointAt <= endAt && endAt - pointAt < count;
+    char* const start = end - (count - 1) - (withPoint ? 1 : 0);
+    DigitRuns runs(start, withPoint ? count - (endAt - pointAt) : DigitRuns::kNoPoint);
+
+    if (count <= 8) {
+        runs.Put(EightDigits(static_cast<uint32_t>(v)) >> (8 * (8 - count)), count);
+    } else {
+        const uint64_t high = HundredMillionth(v);
+        const uint32_t low = static_cast<uint32_t>(v - high * kPowers[8]);
+        if (count <= 16) {
+            runs.Put(EightDigits(static_cast<uint32_t>(high)) >> (8 * (16 - count)), count - 8);
+        } else {
+            const uint64_t top = HundredMillionth(high);  // below 1845
+            const uint32_t middle = static_cast<uint32_t>(high - top * kPowers[8]);
+            runs.Put(FourDigits(static_cast<uint32_t>(top)) >> (8 * (20 - count)), count - 16);
+            runs.Put(EightDigits(middle), 8);
+        }
+        runs.Put(EightDigits(low), 8);
     }
-    uint32_t w = static_cast<uint32_t>(v);
-    do {
-        uint32_t q = Tenth32(w);
-        put(w - q * 10);
-        w = q;
-    } while (w != 0);
-    return at;
+    runs.Finish();
+    return start;
 }
 
 int DecimalDigits(uint64_t value) {
-    int digits = 1;
-    for (uint64_t bound = 10; value >= bound && digits < 20; bound *= 10) ++digits;
-    return digits;
+    // The bit length times log10(2) (1233 / 4096) is the count of digits or one less.
+    const uint64_t v = value | 1;
+    const int guess = ((64 - __builtin_clzll(v)) * 1233) >> 12;
+    return guess + (v >= kPowers[guess] ? 1 : 0);
 }
 
 }  // namespace corvalite

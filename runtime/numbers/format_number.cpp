@@ -35,6 +35,11 @@ constexpr std::array<long double, 21> NearlyPowers() {
 }
 constexpr std::array<long double, 21> kNearlyPowers = NearlyPowers();
 
+// A loaded operand's binary exponent b (2^b <= |value| < 2^(b+1)), where its bits show it at no
+// cost: taken from them, it is known without waiting for the x87 to store the value and read it
+// back. The value itself is returned alone, so that it stays in the x87's registers.
+constexpr int kExponentUnknown = std::numeric_limits<int>::min();
+
 // floor(b x log10(2)) for |b| <= 1650, more than the double exponents BinaryExponent gives:
 // 78913 / 2^18 is log10(2) to within 3 x 10^-7 relative, and no b in the range brings
 // b x log10(2) that close to an integer.
@@ -83,13 +88,14 @@ char* WriteExponent(char* out, int e) {
     return out + count;
 }
 
-// x > 0 in `digits` (1..19) significant digits.
-char* WriteRealNumber(char* out, long double x, int digits) {
+// x > 0 in `digits` (1..19) significant digits; its binary exponent if known.
+char* WriteRealNumber(char* out, long double x, int binaryExponent, int digits) {
     if (x == std::numeric_limits<long double>::infinity()) return CannotShow(out);
 
     // The decimal exponent e: with 2^b <= x < 2^(b+1) and e0 = floor(b x log10(2)), 10^e0 <= x <
     // 2 x 10^(e0+1), so e is e0 or e0 + 1, and the table's entry for e0 + 1 tells which.
-    int e = DecimalExponentOfPowerOfTwo(x87::BinaryExponent(x));
+    if (binaryExponent == kExponentUnknown) binaryExponent = x87::BinaryExponent(x);
+    int e = DecimalExponentOfPowerOfTwo(binaryExponent);
     // Past the table's ends there is no entry to compare with: the scaled value decides instead,
     // starting from the candidate whose scaling power is the nearer to the table.
     const bool belowTable = e + 1 < kPowerMin;
@@ -106,24 +112,27 @@ char* WriteRealNumber(char* out, long double x, int digits) {
         ++e;
     }
     long double s = x87::Mul(x, PowerOfTen(digits - 1 - e));
-    long double t = x87::Add(s, RoundingConstant());
-    if (s >= kNearlyPowers[digits]) {
-        // e was one low: x is 10^(e+1) or more (past the table's end, or where an entry lies a
-        // unit above its power), or so little below that it counts as that power.
-        ++e;
-        if (digits - 1 - e < kPowerMin) return CannotShow(out);
-        s = x87::Mul(x, PowerOfTen(digits - 1 - e));
-        t = x87::Add(s, RoundingConstant());
+    uint64_t n = static_cast<uint64_t>(x87::ToInt64(x87::Add(s, RoundingConstant())));
+    // A scaled value of 10^digits (1 - 2^-61) or more rounds to 10^digits or more, or at 19
+    // digits beyond 63 bits, so the common path never looks at s again.
+    if (n >= kPowers64[digits] || (n >> 63) != 0) {
+        if (s >= kNearlyPowers[digits]) {
+            // e was one low: x is 10^(e+1) or more (past the table's end, or where an entry lies
+            // a unit above its power), or so little below that it counts as that power.
+            ++e;
+            if (digits - 1 - e < kPowerMin) return CannotShow(out);
+            s = x87::Mul(x, PowerOfTen(digits - 1 - e));
+            n = static_cast<uint64_t>(x87::ToInt64(x87::Add(s, RoundingConstant())));
+        }
     } else if (belowTable && s < kNearlyPowers[digits - 1]) {
         // e was one high: the digits would come out one short, or rounded up to a wrong 1.
         --e;
         if (digits - 1 - e > kPowerMax) return CannotShow(out);
         s = x87::Mul(x, PowerOfTen(digits - 1 - e));
-        t = x87::Add(s, RoundingConstant());
+        n = static_cast<uint64_t>(x87::ToInt64(x87::Add(s, RoundingConstant())));
     }
     // Rounding up to 10^digits: the number has one digit more.
-    bool carry = t >= PowerOfTen(digits);
-    uint64_t n = static_cast<uint64_t>(x87::ToInt64(t));
+    bool carry = n >= kPowers64[digits];
     // A number taken as the power of ten just above it can lie more than half a unit of the
     // last digit below that power at 19 digits (10^18 x 2^-61 is 0.43, and the products round
     // down): its digits then come out one short. It shows as that power.
@@ -179,39 +188,69 @@ const uint64_t* SseRegister(uintptr_t word) {
     return word - kFirstSseWord < 8 ? &SseRegisters[word - kFirstSseWord] : nullptr;
 }
 
+// Each value is loaded straight from where it lies, and its exponent read from the same bytes
+// beside it: a value passed through another register on its way would wait for a store.
+template <class Integer>
+long double IntegerOperand(const Integer* at, int* exponent) {
+    const int64_t value = *at;
+    const uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : value;
+    *exponent = 63 - __builtin_clzll(magnitude | 1);
+    return *at;
+}
+
+// Subnormals, and extended values beyond the double range, are left to the x87.
+long double DoubleOperand(const void* at, int* exponent) {
+    uint64_t bits;
+    double value;
+    std::memcpy(&bits, at, sizeof bits);
+    std::memcpy(&value, at, sizeof value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    *exponent = biased != 0 ? biased - 1023 : kExponentUnknown;
+    return value;
+}
+
 // Every load is exact: each type fits the extended format's 64-bit significand.
-long double LoadOperand(uint32_t type, uintptr_t word) {
+long double LoadOperand(uint32_t type, uintptr_t word, int* exponent) {
     constexpr long double kNoValue = std::numeric_limits<long double>::quiet_NaN();
+    const void* const at = reinterpret_cast<const void*>(word);
+    *exponent = kExponentUnknown;
     switch (type) {
-        case kInt32:
-            return static_cast<int32_t>(static_cast<uint32_t>(word));
+        case kInt32: {
+            const int32_t value = static_cast<int32_t>(static_cast<uint32_t>(word));
+            return IntegerOperand(&value, exponent);
+        }
         case kFloat: {
             uint32_t bits = static_cast<uint32_t>(word);
             float value;
             std::memcpy(&value, &bits, sizeof value);
+            const int biased = static_cast<int>((bits >> 23) & 0xFF);
+            if (biased != 0) *exponent = biased - 127;
             return value;
         }
         case kDoubleAt:
-            return word != 0 ? ReadAt<double>(word) : kNoValue;
+            return word != 0 ? DoubleOperand(at, exponent) : kNoValue;
         case kExtendedAt: {
             if (word == 0) return kNoValue;
-            long double value = 0;
-            std::memcpy(&value, reinterpret_cast<const void*>(word),
-                        10);  // the 80 bits, no padding
-            return value;
+            uint64_t significand;
+            uint16_t signExponent;
+            std::memcpy(&significand, at, 8);
+            std::memcpy(&signExponent, static_cast<const char*>(at) + 8, 2);
+            const int biased = signExponent & 0x7FFF;
+            if ((significand >> 63) != 0 && biased >= 16383 - 1022 && biased <= 16383 + 1023) {
+                *exponent = biased - 16383;
+            }
+            return x87::LoadExtended(at);
         }
         case kInt64At:
-            return word != 0 ? ReadAt<int64_t>(word) : kNoValue;
+            return word != 0 ? IntegerOperand(static_cast<const int64_t*>(at), exponent) : kNoValue;
         case kSseDouble: {
             const uint64_t* reg = SseRegister(word);
-            if (reg == nullptr) return kNoValue;
-            double value;
-            std::memcpy(&value, reg, sizeof value);
-            return value;
+            return reg != nullptr ? DoubleOperand(reg, exponent) : kNoValue;
         }
         default: {  // kSseInt64, kSseInt64Too
             const uint64_t* reg = SseRegister(word);
-            return reg != nullptr ? static_cast<int64_t>(*reg) : kNoValue;
+            return reg != nullptr ? IntegerOperand(reinterpret_cast<const int64_t*>(reg), exponent)
+                                  : kNoValue;
         }
     }
 }
@@ -231,21 +270,35 @@ long double Combine(uint32_t combinator, long double running, long double operan
     }
 }
 
-long double Evaluate(uint32_t descriptor, std::span<const uintptr_t> operands) {
-    const uint32_t fields = descriptor & kOperandBits;
-    long double x = operands.empty() ? std::numeric_limits<long double>::quiet_NaN()
-                                     : LoadOperand((fields >> 3) & 7, operands[0]);
-    if (descriptor & kNegateFirst) x = -x;
+// Operands 2 to 5 combined with the running value x, out of line: the lone operand's path then
+// keeps its value in the x87's registers.
+[[gnu::noinline]] long double CombineRest(uint32_t fields, std::span<const uintptr_t> operands,
+                                          long double x) {
     for (int i = 1; i < kMaxOperands && i < static_cast<int>(operands.size()); ++i) {
         const uint32_t rest = fields >> (kFieldBits * i);
         if (rest == 0) break;
-        x = Combine(rest & 7, x, LoadOperand((rest >> 3) & 7, operands[i]));
+        int ignored;
+        x = Combine(rest & 7, x, LoadOperand((rest >> 3) & 7, operands[i], &ignored));
+    }
+    return x;
+}
+
+// The running value; its exponent is known only when operand 1 stands alone.
+long double Evaluate(uint32_t descriptor, std::span<const uintptr_t> operands, int* exponent) {
+    const uint32_t fields = descriptor & kOperandBits;
+    *exponent = kExponentUnknown;
+    if (operands.empty()) return std::numeric_limits<long double>::quiet_NaN();
+    long double x = LoadOperand((fields >> 3) & 7, operands[0], exponent);
+    if (descriptor & kNegateFirst) x = -x;
+    if (operands.size() > 1 && (fields >> kFieldBits) != 0) {
+        x = CombineRest(fields, operands, x);
+        *exponent = kExponentUnknown;
     }
     return x;
 }
 
 // The number itself, signed as the form asks.
-char* WriteValue(char* out, long double x, const NumberForm& form) {
+char* WriteValue(char* out, long double x, int exponent, const NumberForm& form) {
     if (x == 0 || x != x) {  // zero, or not a number: no sign
         *out++ = '0';
         if (form.mode != 0) return out;
@@ -262,7 +315,7 @@ char* WriteValue(char* out, long double x, const NumberForm& form) {
         }
     }
     if (form.mode != 0) return WriteIntegerPart(out, x);
-    return WriteRealNumber(out, x, form.digits);
+    return WriteRealNumber(out, x, exponent, form.digits);
 }
 
 }  // namespace
@@ -273,7 +326,9 @@ char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> ope
                   const NumberForm& form) {
     X87Mode mode;
     if (!PowersBuilt()) BuildPowers();
-    return WriteValue(out, Evaluate(descriptor, operands), form);
+    int exponent;
+    const long double x = Evaluate(descriptor, operands, &exponent);
+    return WriteValue(out, x, exponent, form);
 }
 
 }  // namespace corvalite

@@ -54,6 +54,14 @@ inline int BinaryExponent(long double x) {
     return static_cast<int>((bits >> 52) & 0x7FF) - 1023;
 }
 
+// The 80 bits at `at`, loaded as they lie: copied to an aligned temporary first, the ten bytes
+// would wait for the copy's stores before the load could take them.
+inline long double LoadExtended(const void* at) {
+    long double r;
+    asm("fldt %1" : "=t"(r) : "m"(*static_cast<const unsigned char(*)[10]>(at)));
+    return r;
+}
+
 // An extended value from its parts: the biased exponent with the sign in bit 15, the significand
 // with its explicit integer bit.
 inline long double FromBits(uint16_t signExponent, uint64_t significand) {
@@ -86,6 +94,16 @@ inline uint16_t ControlWord() {
     uint16_t cw;
     asm volatile("fnstcw %0" : "=m"(cw));
     return cw;
+}
+
+constexpr uint16_t kExceptionMasks = 0x3F;
+
+inline void SetControlWord(uint16_t cw) {
+    asm volatile("fldcw %0" : : "m"(cw) : "memory");
+}
+
+inline void ClearExceptions() {
+    asm volatile("fnclex" : : : "memory");
 }
 
 inline uint32_t Mxcsr() {

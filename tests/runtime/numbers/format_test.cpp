@@ -296,6 +296,50 @@ TEST(NumToText, OperandTypesAndCombinators) {
     }
 }
 
+TEST(NumToText, EveryOperandTypeShowsLikeTheSameComputedValue) {
+    // A lone operand's exponent is read from its own bits; a computed value's is not. The text
+    // must not depend on which: each lone operand shows as its own value plus zero. Seeded bit
+    // patterns, most with exponents the table reaches, subnormals and the far ends included.
+    std::mt19937_64 random(61);
+    auto check = [](const char* format, OperandType type, uintptr_t word, long double same) {
+        const int32_t zero = 0;
+        const std::string want = Current(NumToTextStr(
+            FormatWord(format), OperandField(1, kExtendedAt) | OperandField(2, kInt32, kAdd),
+            AddressWord(&same), Int32Word(zero)));
+        EXPECT_EQ(Current(NumToTextStr(FormatWord(format), OperandField(1, type), word)), want)
+            << "type " << type << " value " << static_cast<double>(same);
+    };
+    for (int i = 0; i < 4000; ++i) {
+        const char* format = (i & 1) ? "%J" : "%3";
+        uint64_t bits = random();
+        if (i % 4 != 0)
+            bits = (bits & 0x800FFFFFFFFFFFFFu) | (uint64_t{523 + random() % 1000} << 52);
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        if (d == d) {
+            check(format, kDoubleAt, AddressWord(&d), d);
+            SseRegisters[i % 8] = bits;
+            check(format, kSseDouble, SseWord(i % 8), d);
+            long double ext =
+                std::ldexp(static_cast<long double>(d), static_cast<int>(random() % 64) - 32);
+            check(format, kExtendedAt, AddressWord(&ext), ext);
+        }
+        const uint32_t low = static_cast<uint32_t>(bits >> (i % 33));
+        float f;
+        std::memcpy(&f, &low, sizeof f);
+        if (f == f) check(format, kFloat, low, f);
+        check(format, kInt32, low, static_cast<int32_t>(low));
+        const int64_t wide = static_cast<int64_t>(bits) >> (i % 64);
+        check(format, kInt64At, AddressWord(&wide), wide);
+        SseRegisters[i % 8] = static_cast<uint64_t>(wide);
+        check(format, kSseInt64, SseWord(i % 8), wide);
+    }
+    // Extended values beyond the double range, and an unnormal (integer bit clear).
+    const long double far[] = {0x1p1100L, 0x1.8p-1100L, 5e149L, 5e-149L,
+                               x87::FromBits(0x3FFF, 0x4000000000000000)};
+    for (long double x : far) check("%7", kExtendedAt, AddressWord(&x), x);
+}
+
 TEST(NumToText, CombinesInExtendedPrecisionRoundingDown) {
     // 1/3 rounded down, times 3, is just below 1: the signed form shows 0.
     EXPECT_EQ(Current(NumToTextStr(kSignedForm,

@@ -461,6 +461,45 @@ TEST(WriteDecimal64, DigitsAndPoint) {
     }
 }
 
+TEST(WriteDecimal64, EveryLengthWithThePointAnywhere) {
+    // Digits come in runs of up to eight; the point may fall inside any run or between two.
+    const std::string all = "18446744073709551615";
+    for (size_t count = 1; count <= 20; ++count) {
+        const std::string digits = count < 20 ? all.substr(1, count) : all;
+        const uint64_t value = std::stoull(digits);
+        for (int point = -1; point < 32; ++point) {  // -1: none
+            SCOPED_TRACE(testing::Message() << digits << " point " << point);
+            char field[32];
+            std::memset(field, '#', sizeof field);
+            char* end = field + 30;
+            const char* at = point >= 0 ? field + point : nullptr;
+            std::string want = digits;
+            const int fromEnd = 30 - point;  // digits that follow a point placed among them
+            if (at != nullptr && fromEnd >= 0 && static_cast<size_t>(fromEnd) < count) {
+                want.insert(count - static_cast<size_t>(fromEnd), ".");
+            }
+            char* first = WriteDecimal64(&value, end, at);
+            EXPECT_EQ(std::string(first, end + 1), want);
+            EXPECT_EQ(std::string(field, first),
+                      std::string(static_cast<size_t>(first - field), '#'));
+            EXPECT_EQ(end[1], '#');
+        }
+    }
+}
+
+TEST(WriteDecimal64, DigitCountsAroundPowersOfTen) {
+    EXPECT_EQ(DecimalDigits(0), 1);
+    EXPECT_EQ(DecimalDigits(~uint64_t{0}), 20);
+    uint64_t power = 1;
+    for (int k = 1; k <= 19; ++k) {
+        power *= 10;
+        SCOPED_TRACE(k);
+        EXPECT_EQ(DecimalDigits(power - 1), k);
+        EXPECT_EQ(DecimalDigits(power), k + 1);
+        EXPECT_EQ(DecimalDigits(power + 1), k + 1);
+    }
+}
+
 // Splits a number text into its significant digits and the decimal exponent of the first.
 struct Decimal {
     std::string digits;

@@ -14,13 +14,13 @@
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/operands.hpp"
 
 namespace corvalite {
 namespace {
 
-uintptr_t Addr(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
-}
+using testing_support::Addr;
+
 constexpr int32_t Taken(int32_t count, NumBase base) {
     return count + 256 * base;
 }

@@ -18,25 +18,16 @@
 #include "runtime/core/start.hpp"
 #include "runtime/files/file_slots.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/operands.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace corvalite {
 namespace {
 
+using testing_support::Addr;
+using testing_support::MakeTemp;
 using testing_support::ReadWholeFile;
 using testing_support::TempDir;
-
-uintptr_t Addr(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
-}
-
-// Leaves text as the new current temporary, in the scratch as a producer would.
-void MakeTemp(std::string_view text) {
-    char* at = ScratchNext();
-    std::memcpy(at, text.data(), text.size());
-    at[text.size()] = '\0';
-    TempCommit(at + text.size(), 1);
-}
 
 bool IsRegistered(uintptr_t block) {
     for (int i = 0; i < kStringSlotCount; ++i) {

@@ -12,16 +12,14 @@
 #include "runtime/files/file_slots.hpp"
 #include "runtime/strings/build.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/operands.hpp"
 #include "tests/support/temp_dir.hpp"
 
 namespace corvalite {
 namespace {
 
+using testing_support::Addr;
 using testing_support::TempDir;
-
-uintptr_t Addr(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
-}
 
 // The current temporary copied into a new heap string, as an assignment does.
 std::string Build() {

@@ -10,23 +10,14 @@
 
 #include "runtime/strings/temporaries.hpp"
 #include "tests/support/guarded_page.hpp"
+#include "tests/support/operands.hpp"
 
 namespace corvalite {
 namespace {
 
+using testing_support::Addr;
 using testing_support::GuardedPage;
-
-uintptr_t Addr(const void* p) {
-    return reinterpret_cast<uintptr_t>(p);
-}
-
-// Leaves text as the new current temporary, in the scratch as a producer would.
-void MakeTemp(std::string_view text) {
-    char* at = ScratchNext();
-    std::memcpy(at, text.data(), text.size());
-    at[text.size()] = '\0';
-    TempCommit(at + text.size(), 1);
-}
+using testing_support::MakeTemp;
 
 struct Row {
     const char* label;

@@ -5,28 +5,13 @@
 #include <emmintrin.h>
 
 #include "runtime/strings/compare_kernel.hpp"
+#include "runtime/strings/lanes_sse2.hpp"
 
 namespace corvalite {
 
 namespace {
 
-struct Sse2 {
-    using Reg = __m128i;
-    static constexpr size_t kWidth = 16;
-    static Reg Splat(uint8_t byte) { return _mm_set1_epi8(static_cast<char>(byte)); }
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) {
-        return _mm_loadu_si128(reinterpret_cast<const Reg*>(at));
-    }
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
-        return _mm_load_si128(reinterpret_cast<const Reg*>(at));
-    }
-    static Reg Or(Reg a, Reg b) { return _mm_or_si128(a, b); }
-    static Reg Xor(Reg a, Reg b) { return _mm_xor_si128(a, b); }
-    static Reg And(Reg a, Reg b) { return _mm_and_si128(a, b); }
-    static Reg Min(Reg a, Reg b) { return _mm_min_epu8(a, b); }
-    static uint64_t Eq(Reg a, Reg b) {
-        return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)));
-    }
+struct Sse2 : Sse2Lanes {
     // The lanes without a difference are all ones; MINed with ends, a zero marks every stop.
     static bool AnyStop(Reg differ, Reg ends) {
         const Reg zero = _mm_setzero_si128();

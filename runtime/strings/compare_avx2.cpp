@@ -13,28 +13,13 @@
 #endif
 
 #include "runtime/strings/compare_kernel.hpp"
+#include "runtime/strings/lanes_avx2.hpp"
 
 namespace corvalite {
 
 namespace {
 
-struct Avx2 {
-    using Reg = __m256i;
-    static constexpr size_t kWidth = 32;
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) {
-        return _mm256_loadu_si256(reinterpret_cast<const Reg*>(at));
-    }
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
-        return _mm256_load_si256(reinterpret_cast<const Reg*>(at));
-    }
-    static Reg Splat(uint8_t byte) { return _mm256_set1_epi8(static_cast<char>(byte)); }
-    static Reg Or(Reg a, Reg b) { return _mm256_or_si256(a, b); }
-    static Reg Xor(Reg a, Reg b) { return _mm256_xor_si256(a, b); }
-    static Reg And(Reg a, Reg b) { return _mm256_and_si256(a, b); }
-    static Reg Min(Reg a, Reg b) { return _mm256_min_epu8(a, b); }
-    static uint64_t Eq(Reg a, Reg b) {
-        return static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(a, b)));
-    }
+struct Avx2 : Avx2Lanes {
     // The lanes without a difference are all ones; MINed with ends, a zero marks every stop.
     static bool AnyStop(Reg differ, Reg ends) {
         const Reg zero = _mm256_setzero_si256();

@@ -14,29 +14,16 @@
 #endif
 
 #include "runtime/strings/compare_kernel.hpp"
+#include "runtime/strings/lanes_avx512.hpp"
 
 namespace corvalite {
 
 namespace {
 
-struct Avx512 {
-    using Reg = __m512i;
-    static constexpr size_t kWidth = 64;
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg Load(const uint8_t* at) {
-        return _mm512_loadu_si512(at);
-    }
-    CV_COMPARE_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
-        return _mm512_load_si512(at);
-    }
-    static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
-    static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
-    static Reg Xor(Reg a, Reg b) { return _mm512_xor_si512(a, b); }
-    static Reg And(Reg a, Reg b) { return _mm512_and_si512(a, b); }
-    static Reg Min(Reg a, Reg b) { return _mm512_min_epu8(a, b); }
+struct Avx512 : Avx512Lanes {
     static bool AnyStop(Reg differ, Reg ends) {
         return (_mm512_test_epi8_mask(differ, differ) | _mm512_testn_epi8_mask(ends, ends)) != 0;
     }
-    static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
     static uint64_t NotEq(Reg a, Reg b) { return _mm512_cmpneq_epi8_mask(a, b); }
 };
 
@@ -44,8 +31,7 @@ struct Avx512 {
 
 // Most texts compared end early: a first block of 32 bytes, inside the pages the texts start in,
 // answers them without the 64-byte loads that would split cache lines.
-CV_COMPARE_READS_WHOLE_BLOCKS Comparison StrCompareAvx512(const char* a, const char* b,
-                                                          int32_t fold) {
+CV_READS_WHOLE_BLOCKS Comparison StrCompareAvx512(const char* a, const char* b, int32_t fold) {
     const auto* x = reinterpret_cast<const uint8_t*>(a);
     const auto* y = reinterpret_cast<const uint8_t*>(b);
     if (compare_kernel::RoomInPage(x) >= 32 && compare_kernel::RoomInPage(y) >= 32) {

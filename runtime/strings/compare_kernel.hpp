@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "runtime/strings/compare.hpp"
+#include "runtime/strings/whole_blocks.hpp"
 
 // V provides, besides the loads: Splat, Or, Xor, And, Min (unsigned bytes),
 // Eq(a, b) -> a bit per byte position, and AnyStop(differ, ends): whether a lane of differ is
@@ -13,8 +14,8 @@
 //
 // Blocks are read inside the pages where the texts start, from aligned addresses of a, or where
 // b's blocks stay in pages b reaches, so no read touches a page the texts do not; AddressSanitizer
-// would still report the bytes past a terminator that a block covers.
-#define CV_COMPARE_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
+// would still report the bytes past a terminator that a block covers: such reads carry
+// CV_READS_WHOLE_BLOCKS.
 
 namespace corvalite::compare_kernel {
 
@@ -65,12 +66,12 @@ inline uintptr_t RoomInPage(const uint8_t* at) {
 
 // Compares from index i on; the bytes before it are known to agree and to be no terminator.
 template <class V, bool kFold>
-CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b, size_t i) {
+CV_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b, size_t i) {
     constexpr size_t kWidth = V::kWidth;
     if (RoomInPage(a + i) >= kWidth && RoomInPage(b + i) >= kWidth) {
         // A first block of each, unaligned but inside the pages the texts reach: short texts
         // end here.
-        const uint64_t stops = Stops<V, kFold>(V::Load(a + i), V::Load(b + i));
+        const uint64_t stops = Stops<V, kFold>(V::LoadInBlocks(a + i), V::LoadInBlocks(b + i));
         if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
         i += kWidth - (reinterpret_cast<uintptr_t>(a + i) & (kWidth - 1));
     } else {
@@ -88,7 +89,7 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
             const uint8_t* last = b + i + room - kWidth;
             const uint64_t zeros = V::Eq(V::LoadAligned(last), V::Splat(0)) >> (kWidth - room);
             if (zeros != 0) return ScalarFrom<V>(a, b, i, kFold);
-            const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::LoadInBlocks(b + i));
             if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
             i += kWidth;
             continue;
@@ -99,12 +100,13 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
         const uintptr_t roomA = RoomInPage(a + i);
         size_t blocks = (room < roomA ? room : roomA) / kWidth;
         for (; blocks >= 4; blocks -= 4, i += 4 * kWidth) {
-            const typename V::Reg a0 = V::LoadAligned(a + i), b0 = V::Load(b + i);
-            const typename V::Reg a1 = V::LoadAligned(a + i + kWidth), b1 = V::Load(b + i + kWidth);
+            const typename V::Reg a0 = V::LoadAligned(a + i), b0 = V::LoadInBlocks(b + i);
+            const typename V::Reg a1 = V::LoadAligned(a + i + kWidth),
+                                  b1 = V::LoadInBlocks(b + i + kWidth);
             const typename V::Reg a2 = V::LoadAligned(a + i + 2 * kWidth),
-                                  b2 = V::Load(b + i + 2 * kWidth);
+                                  b2 = V::LoadInBlocks(b + i + 2 * kWidth);
             const typename V::Reg a3 = V::LoadAligned(a + i + 3 * kWidth),
-                                  b3 = V::Load(b + i + 3 * kWidth);
+                                  b3 = V::LoadInBlocks(b + i + 3 * kWidth);
             typename V::Reg differ =
                 V::Or(V::Or(V::Xor(a0, b0), V::Xor(a1, b1)), V::Or(V::Xor(a2, b2), V::Xor(a3, b3)));
             typename V::Reg ends = V::Min(V::Min(a0, a1), V::Min(a2, a3));
@@ -130,9 +132,9 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
         }
         if (blocks >= 2) {
             // Two more, both read before either is tested.
-            const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            const uint64_t first = Stops<V, kFold>(V::LoadAligned(a + i), V::LoadInBlocks(b + i));
             const uint64_t second =
-                Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::Load(b + i + kWidth));
+                Stops<V, kFold>(V::LoadAligned(a + i + kWidth), V::LoadInBlocks(b + i + kWidth));
             if (first != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(first)));
             if (second != 0)
                 return At<V>(a, b, i + kWidth + static_cast<size_t>(__builtin_ctzll(second)));
@@ -140,7 +142,7 @@ CV_COMPARE_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t
             i += 2 * kWidth;
         }
         if (blocks != 0) {
-            const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::Load(b + i));
+            const uint64_t stops = Stops<V, kFold>(V::LoadAligned(a + i), V::LoadInBlocks(b + i));
             if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
             i += kWidth;
         }

@@ -5,10 +5,8 @@
 
 #include <cstring>
 
-// The vector scans read whole aligned 16-byte blocks, so they may read past the terminator up to
-// the end of its block. An aligned block never crosses a page, so this is safe, but
-// AddressSanitizer would report those bytes as an overflow: the scans and their load are exempt.
-#define CV_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
+// The vector scans read whole aligned 16-byte blocks, which never cross a page.
+#include "runtime/strings/whole_blocks.hpp"
 
 namespace corvalite {
 

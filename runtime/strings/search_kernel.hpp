@@ -10,11 +10,10 @@
 #include <cstdint>
 
 #include "runtime/strings/search_scan.hpp"
+#include "runtime/strings/whole_blocks.hpp"
 
 // The forward scan reads whole aligned blocks ahead of the text to find its terminator in the
-// same pass. An aligned block never crosses a page, so the bytes past the terminator that it
-// reads are mapped, but AddressSanitizer would report them as an overflow.
-#define CV_READS_WHOLE_BLOCKS __attribute__((no_sanitize("address")))
+// same pass; those reads carry CV_READS_WHOLE_BLOCKS.
 
 namespace corvalite::search_kernel {
 

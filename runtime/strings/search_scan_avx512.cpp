@@ -12,35 +12,17 @@
 #pragma GCC target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt")
 #endif
 
+#include "runtime/strings/lanes_avx512.hpp"
 #include "runtime/strings/search_kernel.hpp"
 
 namespace corvalite {
 
-namespace {
-
-struct Avx512 {
-    using Reg = __m512i;
-    static constexpr size_t kWidth = 64;
-    static Reg Splat(uint8_t byte) { return _mm512_set1_epi8(static_cast<char>(byte)); }
-    static Reg Load(const uint8_t* at) { return _mm512_loadu_si512(at); }
-    CV_READS_WHOLE_BLOCKS static Reg LoadAligned(const uint8_t* at) {
-        return _mm512_load_si512(at);
-    }
-    CV_READS_WHOLE_BLOCKS static Reg LoadInBlocks(const uint8_t* at) {
-        return _mm512_loadu_si512(at);
-    }
-    static Reg Or(Reg a, Reg b) { return _mm512_or_si512(a, b); }
-    static uint64_t Eq(Reg a, Reg b) { return _mm512_cmpeq_epi8_mask(a, b); }
-};
-
-}  // namespace
-
 int64_t FindForwardAvx512(const uint8_t* text, size_t from, const Needle& needle) {
-    return search_kernel::Forward<Avx512>(text, from, needle);
+    return search_kernel::Forward<Avx512Lanes>(text, from, needle);
 }
 
 int64_t FindBackwardAvx512(const uint8_t* text, int64_t last, const Needle& needle) {
-    return search_kernel::Backward<Avx512>(text, last, needle);
+    return search_kernel::Backward<Avx512Lanes>(text, last, needle);
 }
 
 }  // namespace corvalite

@@ -34,7 +34,10 @@ void BuildPowers();
 // are unconditional: testing for a caller already in the mode first made the usual call slower.
 class X87Mode {
 public:
-    X87Mode() : savedControl_(x87::ControlWord()) { x87::SetControlWord(Selected()); }
+    X87Mode() {
+        x87::StoreControlWord(&savedControl_);
+        x87::SetControlWord(Selected());
+    }
     ~X87Mode() {
         // Our work leaves sticky flags (inexact; invalid for a conversion out of range). A caller
         // who unmasked one of them would trap on its next x87 instruction, so for it they are

@@ -98,8 +98,14 @@ inline uint16_t ControlWord() {
 
 constexpr uint16_t kExceptionMasks = 0x3F;
 
-inline void SetControlWord(uint16_t cw) {
+// Loads the control word from where it lies; pass a word stored well before, if possible: the
+// load cannot take a value from a store still in flight and waits for it to complete.
+inline void SetControlWord(const uint16_t& cw) {
     asm volatile("fldcw %0" : : "m"(cw) : "memory");
+}
+
+inline void StoreControlWord(uint16_t* cw) {
+    asm volatile("fnstcw %0" : "=m"(*cw));
 }
 
 inline void ClearExceptions() {

@@ -53,13 +53,7 @@ BOOL GetFileAttributesExA(const char* name, GET_FILEEX_INFO_LEVELS level, void* 
         SetLastError(detail::PathError(errno, path));
         return FALSE;
     }
-    auto* data = static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info);
-    data->dwFileAttributes = facts.attributes;
-    data->ftCreationTime = facts.creation;
-    data->ftLastAccessTime = facts.lastAccess;
-    data->ftLastWriteTime = facts.lastWrite;
-    data->nFileSizeHigh = static_cast<DWORD>(facts.size >> 32);
-    data->nFileSizeLow = static_cast<DWORD>(facts.size);
+    detail::CopyFacts(facts, *static_cast<WIN32_FILE_ATTRIBUTE_DATA*>(info));
     return TRUE;
 }
 

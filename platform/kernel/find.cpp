@@ -67,12 +67,7 @@ bool FillNext(SearchObject& search, WIN32_FIND_DATAA* data) {
         std::string path = (search.directory.empty() ? std::string() : search.directory) + name;
         if (!detail::FactsOf(path, name.c_str(), facts)) continue;  // removed since the start
         std::memset(data, 0, sizeof *data);
-        data->dwFileAttributes = facts.attributes;
-        data->ftCreationTime = facts.creation;
-        data->ftLastAccessTime = facts.lastAccess;
-        data->ftLastWriteTime = facts.lastWrite;
-        data->nFileSizeHigh = static_cast<DWORD>(facts.size >> 32);
-        data->nFileSizeLow = static_cast<DWORD>(facts.size);
+        detail::CopyFacts(facts, *data);
         size_t length = std::min(name.size(), sizeof data->cFileName - 1);
         std::memcpy(data->cFileName, name.data(), length);
         return true;

@@ -31,6 +31,17 @@ struct EntryFacts {
 // name is the entry's own name (a leading dot marks it hidden).
 bool FactsOf(const std::string& path, const char* name, EntryFacts& facts);
 
+// Fills the fields that the find record and the attribute record share.
+template <class Record>
+void CopyFacts(const EntryFacts& facts, Record& record) {
+    record.dwFileAttributes = facts.attributes;
+    record.ftCreationTime = facts.creation;
+    record.ftLastAccessTime = facts.lastAccess;
+    record.ftLastWriteTime = facts.lastWrite;
+    record.nFileSizeHigh = static_cast<DWORD>(facts.size >> 32);
+    record.nFileSizeLow = static_cast<DWORD>(facts.size);
+}
+
 }  // namespace win::detail
 
 namespace win::detail {

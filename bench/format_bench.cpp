@@ -1,7 +1,5 @@
 // bench/format_bench.cpp: NumToTextStr against snprintf and std::to_chars on the same numbers:
 // seven digits (the default), nineteen digits, integers, and a number inside a format text.
-#include <time.h>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -33,32 +31,9 @@ std::vector<double> Values() {
 
 const std::vector<double> kValues = Values();
 
-double ThreadCpuSeconds() {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// The machine is shared: an iteration's time is this thread's CPU time, so that waiting for a
-// core counts for no one. An iteration formats the values sixteen times over, which keeps the
-// clock's own cost under a hundredth of it.
-constexpr int kRounds = 16;
-
-template <class Fn>
-void Each(benchmark::State& state, Fn&& fn) {
-    for (auto _ : state) {
-        const double start = ThreadCpuSeconds();
-        for (int round = 0; round < kRounds; ++round) {
-            for (const double& v : kValues) fn(v);
-        }
-        state.SetIterationTime(ThreadCpuSeconds() - start);
-    }
-    state.SetItemsProcessed(state.iterations() * kRounds * static_cast<int64_t>(kValues.size()));
-}
-
 void RegisterDigits(const std::string& row, intptr_t format, int digits) {
     bench::Ours(row, [format](benchmark::State& state) {
-        Each(state, [format](const double& v) {
+        bench::TimeRounds(state, kValues, [format](const double& v) {
             benchmark::DoNotOptimize(
                 NumToTextStr(format, OperandField(1, kDoubleAt), AddressWord(&v)));
         });
@@ -66,7 +41,7 @@ void RegisterDigits(const std::string& row, intptr_t format, int digits) {
     const std::string lg = "snprintf(\"%." + std::to_string(digits) + "Lg\")";
     bench::Peer(row, lg, [digits](benchmark::State& state) {
         char out[64];
-        Each(state, [&](const double& v) {
+        bench::TimeRounds(state, kValues, [&](const double& v) {
             benchmark::DoNotOptimize(
                 std::snprintf(out, sizeof out, "%.*Lg", digits, static_cast<long double>(v)));
         });
@@ -74,7 +49,7 @@ void RegisterDigits(const std::string& row, intptr_t format, int digits) {
     bench::Peer(row, "snprintf(\"%." + std::to_string(digits) + "g\")",
                 [digits](benchmark::State& state) {
                     char out[64];
-                    Each(state, [&](const double& v) {
+                    bench::TimeRounds(state, kValues, [&](const double& v) {
                         benchmark::DoNotOptimize(std::snprintf(out, sizeof out, "%.*g", digits, v));
                     });
                 })
@@ -82,7 +57,7 @@ void RegisterDigits(const std::string& row, intptr_t format, int digits) {
     bench::Peer(row, "std::to_chars(double, general, " + std::to_string(digits) + ")",
                 [digits](benchmark::State& state) {
                     char out[64];
-                    Each(state, [&](const double& v) {
+                    bench::TimeRounds(state, kValues, [&](const double& v) {
                         benchmark::DoNotOptimize(std::to_chars(out, out + sizeof out, v,
                                                                std::chars_format::general, digits));
                     });
@@ -96,21 +71,21 @@ const int kRegistered = [] {
     RegisterDigits("NumToText$ 19 digits", FormatWord(kNineteen), 19);
 
     bench::Ours("NumToText$ integer", [](benchmark::State& state) {
-        Each(state, [](const double& v) {
+        bench::TimeRounds(state, kValues, [](const double& v) {
             benchmark::DoNotOptimize(
                 NumToTextStr(kSignedForm, OperandField(1, kDoubleAt), AddressWord(&v)));
         });
     })->UseManualTime();
     bench::Peer("NumToText$ integer", "snprintf(\"%lld\")", [](benchmark::State& state) {
         char out[64];
-        Each(state, [&](const double& v) {
+        bench::TimeRounds(state, kValues, [&](const double& v) {
             benchmark::DoNotOptimize(
                 std::snprintf(out, sizeof out, "%lld", static_cast<long long>(v)));
         });
     })->UseManualTime();
     bench::Peer("NumToText$ integer", "std::to_chars(int64)", [](benchmark::State& state) {
         char out[64];
-        Each(state, [&](const double& v) {
+        bench::TimeRounds(state, kValues, [&](const double& v) {
             benchmark::DoNotOptimize(
                 std::to_chars(out, out + sizeof out, static_cast<long long>(v)));
         });
@@ -118,7 +93,7 @@ const int kRegistered = [] {
 
     static const char kText[] = "Total: %3f units\\n";
     bench::Ours("NumToText$ format text", [](benchmark::State& state) {
-        Each(state, [](const double& v) {
+        bench::TimeRounds(state, kValues, [](const double& v) {
             benchmark::DoNotOptimize(
                 NumToTextStr(FormatWord(kText), OperandField(1, kDoubleAt), AddressWord(&v)));
         });
@@ -126,7 +101,7 @@ const int kRegistered = [] {
     bench::Peer("NumToText$ format text", "snprintf(\"Total: %.3g units\\r\\n\")",
                 [](benchmark::State& state) {
                     char out[64];
-                    Each(state, [&](const double& v) {
+                    bench::TimeRounds(state, kValues, [&](const double& v) {
                         benchmark::DoNotOptimize(
                             std::snprintf(out, sizeof out, "Total: %.3g units\r\n", v));
                     });

@@ -1,7 +1,5 @@
 // bench/parse_bench.cpp: TextToNum into a double against strtod, strtold and std::from_chars on
 // the same texts: short numbers, long ones and ones with an exponent, alone and mixed.
-#include <time.h>
-
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
@@ -29,32 +27,9 @@ std::vector<std::string> Mix() {
     return all;
 }
 
-double ThreadCpuSeconds() {
-    timespec now;
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
-}
-
-// The machine is shared: an iteration's time is this thread's CPU time, so that waiting for a
-// core counts for no one. An iteration reads the texts sixteen times over, which keeps the
-// clock's own cost small beside it.
-constexpr int kRounds = 16;
-
-template <class Fn>
-void Each(benchmark::State& state, const std::vector<std::string>& texts, Fn&& fn) {
-    for (auto _ : state) {
-        const double start = ThreadCpuSeconds();
-        for (int round = 0; round < kRounds; ++round) {
-            for (const std::string& text : texts) fn(text);
-        }
-        state.SetIterationTime(ThreadCpuSeconds() - start);
-    }
-    state.SetItemsProcessed(state.iterations() * kRounds * static_cast<int64_t>(texts.size()));
-}
-
 void RegisterRow(const std::string& row, const std::vector<std::string>& texts) {
     bench::Ours(row, [texts](benchmark::State& state) {
-        Each(state, texts, [](const std::string& text) {
+        bench::TimeRounds(state, texts, [](const std::string& text) {
             double value;
             benchmark::DoNotOptimize(corvalite::TextToNum(reinterpret_cast<uintptr_t>(text.c_str()),
                                                           reinterpret_cast<uintptr_t>(&value),
@@ -63,21 +38,21 @@ void RegisterRow(const std::string& row, const std::vector<std::string>& texts) 
         });
     })->UseManualTime();
     bench::Peer(row, "strtod", [texts](benchmark::State& state) {
-        Each(state, texts, [](const std::string& text) {
+        bench::TimeRounds(state, texts, [](const std::string& text) {
             char* end;
             benchmark::DoNotOptimize(std::strtod(text.c_str(), &end));
             benchmark::DoNotOptimize(end);
         });
     })->UseManualTime();
     bench::Peer(row, "strtold", [texts](benchmark::State& state) {
-        Each(state, texts, [](const std::string& text) {
+        bench::TimeRounds(state, texts, [](const std::string& text) {
             char* end;
             benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
             benchmark::DoNotOptimize(end);
         });
     })->UseManualTime();
     bench::Peer(row, "std::from_chars", [texts](benchmark::State& state) {
-        Each(state, texts, [](const std::string& text) {
+        bench::TimeRounds(state, texts, [](const std::string& text) {
             double value;
             benchmark::DoNotOptimize(
                 std::from_chars(text.data(), text.data() + text.size(), value));

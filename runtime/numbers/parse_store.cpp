@@ -11,19 +11,6 @@ namespace {
 // 0.5 - 2^-65: added before the floor so that halves go down, and everything above them up.
 constexpr long double kRoundingConstant = 0x1.fffffffffffffffep-2L;
 
-// Conversions that round as the control word says (toward minus infinity under X87Mode).
-inline float ToFloat(long double x) {
-    float r;
-    asm volatile("fstps %0" : "=m"(r) : "t"(x) : "st");
-    return r;
-}
-
-inline double ToDouble(long double x) {
-    double r;
-    asm volatile("fstpl %0" : "=m"(r) : "t"(x) : "st");
-    return r;
-}
-
 }  // namespace
 
 int64_t X87Floor(long double x) {
@@ -38,12 +25,12 @@ int64_t X87RoundHalfDown(long double x) {
 
 float X87Float(long double x) {
     X87Mode mode;
-    return ToFloat(x);
+    return x87::ToFloat(x);
 }
 
 double X87Double(long double x) {
     X87Mode mode;
-    return ToDouble(x);
+    return x87::ToDouble(x);
 }
 
 }  // namespace corvalite::parse

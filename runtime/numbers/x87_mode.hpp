@@ -44,6 +44,19 @@ inline int64_t ToInt64(long double x) {
     return r;
 }
 
+// Narrowing stores that round as the control word says (toward minus infinity under X87Mode).
+inline float ToFloat(long double x) {
+    float r;
+    asm volatile("fstps %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
+inline double ToDouble(long double x) {
+    double r;
+    asm volatile("fstpl %0" : "=m"(r) : "t"(x) : "st");
+    return r;
+}
+
 // The binary exponent b of x > 0 (2^b <= x < 2^(b+1)), read from x stored as a double: an
 // eight-byte store forwards to the load at once, where the extended format's ten would stall.
 // Rounded toward minus infinity the store never crosses up into the next power of two; beyond the

@@ -13,9 +13,12 @@
 #include "runtime/numbers/decimal64.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/x87_caller.hpp"
 
 namespace corvalite {
 namespace {
+
+using testing_support::UnusualCallerMode;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
@@ -398,22 +401,6 @@ TEST(NumToText, CutsAFormatTextThatWouldOverrunTheRoom) {
         }
     }
 }
-
-// Sets an unusual caller mode for the test's duration: 53-bit significands and rounding up.
-struct UnusualCallerMode {
-    uint16_t control = x87::ControlWord();
-    uint32_t mxcsr = x87::Mxcsr();
-    UnusualCallerMode() {
-        uint16_t c = static_cast<uint16_t>((control & ~0x0F00) | 0x0A00);
-        uint32_t m = (mxcsr & ~0x6000u) | 0x4000;
-        asm volatile("fldcw %0" : : "m"(c));
-        asm volatile("ldmxcsr %0" : : "m"(m));
-    }
-    ~UnusualCallerMode() {
-        asm volatile("fldcw %0" : : "m"(control));
-        asm volatile("ldmxcsr %0" : : "m"(mxcsr));
-    }
-};
 
 TEST(NumToText, RestoresTheCallersFloatingPointMode) {
     UnusualCallerMode caller;

@@ -14,6 +14,7 @@
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/big_text.hpp"
 #include "tests/support/operands.hpp"
 #include "tests/support/x87_caller.hpp"
 
@@ -431,6 +432,28 @@ TEST(TextToNum, WholeNumbersPast63BitsIgnoreTheCallersPrecision) {
         std::memcpy(&high, bytes + 8, 2);
         EXPECT_EQ(low, r.low);
         EXPECT_EQ(high, r.high);
+    }
+}
+
+TEST(TextToNum, CountsPast31BitsAreRefused) {
+    // The second result is count + 256 x base, a positive 32-bit number: a number of 2^31
+    // digits has no count to give and is an error, never a negative count.
+    struct Row {
+        uint64_t length;
+        int32_t taken;
+    };
+    const Row rows[] = {
+        {uint64_t{1} << 31, kNumError},
+        {(uint64_t{1} << 31) - 1024, INT32_MAX - 1023},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.length);
+        testing_support::BigText text(r.length, '7');
+        const NumParse got = TextToNum(Addr(text.Text()), 0, kNumInt32);
+        EXPECT_EQ(got.taken, r.taken);
+        if (r.taken == kNumError) {
+            EXPECT_EQ(got.value, kNumError);
+        }
     }
 }
 

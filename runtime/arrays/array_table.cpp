@@ -18,6 +18,7 @@ namespace {
 
 constexpr int32_t kEraseAll = -1;
 constexpr int32_t kWrongDimensions = 6;  // "Count too high or wrong # of dimensions"
+constexpr int32_t kArrayWasErased = 7;
 constexpr uint32_t kTwoDimensions = 0x80000000u;
 constexpr uint32_t kRowMask = 0x7FFFFF;      // low 23 bits: rows
 constexpr uint32_t kColumnShift = 23;        // next 8 bits: columns - 1
@@ -83,6 +84,14 @@ void EraseArray(int32_t number) {
     } else if (IsArrayNumber(number)) {
         EraseOne(number);
     }
+}
+
+ArrayHeader* LiveArray(int32_t number) {
+    if (!IsArrayNumber(number)) FatalLine(kWrongDimensions);
+    const uintptr_t held = ArrayTable[number];
+    if (held == kArrayErased) FatalLine(kArrayWasErased);
+    if (held == 0 || ArrayKinds[number] != ArrayKind::kStrings) FatalLine(kWrongDimensions);
+    return reinterpret_cast<ArrayHeader*>(held);
 }
 
 void ForgetOrigins(ArrayHeader* header, int32_t count) {

@@ -37,6 +37,8 @@ extern ArrayKind ArrayKinds[kArrayCount];
 ArrayHeader* CreateArray(int32_t number, int32_t size, const char* name);
 // Erases one array (0..19) or all (-1).
 void EraseArray(int32_t number);
+// The live string array of number; fatal error 7 when it was erased, 6 when it holds none.
+ArrayHeader* LiveArray(int32_t number);
 // Clears the origin of every temporary read from the first count elements of header: once the
 // block is freed or moved, the element form must not write through them.
 void ForgetOrigins(ArrayHeader* header, int32_t count);

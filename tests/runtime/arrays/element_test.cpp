@@ -74,7 +74,9 @@ TEST(CutColumn, TabAndCommaRules) {
         SCOPED_TRACE(r.label);
         const ColumnCut cut = CutColumn(r.text, r.column, r.mode);
         EXPECT_EQ(cut.missing, r.missing);
-        if (r.want != nullptr) EXPECT_EQ(std::string(cut.start, cut.length), r.want);
+        if (r.want != nullptr) {
+            EXPECT_EQ(std::string(cut.start, cut.length), r.want);
+        }
     }
 }
 

@@ -159,6 +159,10 @@ uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
         StrDesc* element = TempOrigin[plan.destination];
         // No element was read into that entry: there is nothing to assign to.
         if (element == nullptr) FatalLine(kNoSuchElement);
+        if ((control & kBuildColumn) != 0) {
+            build::ColumnSink sink(element);
+            return Join(plan, sink);
+        }
         build::ElementSink sink(element);
         return Join(plan, sink);
     }

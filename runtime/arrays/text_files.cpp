@@ -8,6 +8,7 @@
 
 #include "platform/kernel/error.hpp"
 #include "platform/kernel/file.hpp"
+#include "platform/kernel/large_pages.hpp"
 #include "runtime/arrays/array_table.hpp"
 #include "runtime/arrays/edit.hpp"
 #include "runtime/arrays/element.hpp"
@@ -112,6 +113,8 @@ RecallResult Recall(uintptr_t source, int32_t number, const char* name, intptr_t
         win::GetFileSizeEx(file, &measured) && measured.QuadPart > 0 ? measured.QuadPart : 0;
 
     char* block = static_cast<char*>(AllocBlock(size + kTextBlockExtra, 0));
+    // The read into fresh memory costs a page fault per page; large pages make that cost small.
+    win::PreferLargePages(block, size + kTextBlockExtra);
     const bool slack = reinterpret_cast<uintptr_t>(block) % 16 != 0;
     char* text = slack ? block + kAlignSlack : block;
     // A short read leaves the rest of the area unwritten: only the bytes read are lines.

@@ -1,8 +1,8 @@
 // runtime/arrays/sort.cpp: sorting a string array's elements by their texts, case folded.
 //
-// Each element gets a key: eight of its bytes folded and packed high byte first, so that a
-// comparison is one integer comparison. Sorting by the first eight leaves runs of equal keys;
-// each run whose texts go on is sorted again by their next eight bytes, and so on. Each round
+// Each element gets a key: sixteen of its bytes folded and packed high byte first, so that a
+// comparison is one integer comparison. Sorting by the first sixteen leaves runs of equal keys;
+// each run whose texts go on is sorted again by their next sixteen bytes, and so on. Each round
 // reads every text of a run once, where a comparison sort on the texts would read them once
 // per comparison, from memory far apart.
 #include "runtime/arrays/sort.hpp"
@@ -19,21 +19,23 @@ namespace corvalite {
 namespace {
 
 constexpr int32_t kWrongDimensions = 6;
-constexpr int kKeyBytes = 8;
+constexpr int kKeyBytes = 16;
+// A key: sixteen folded bytes, packed first byte highest, zero-padded behind a text's end.
+using Key = unsigned __int128;
 
 inline uint8_t Fold(uint8_t c) {
     return static_cast<uint8_t>(c - 'A') < 26 ? static_cast<uint8_t>(c | 0x20) : c;
 }
 
 struct Keyed {
-    uint64_t key;  // first eight folded bytes, zero-padded behind a text's end
+    Key key;
     StrDesc element;
 };
 
 constexpr size_t kKeyedDepth = 64;  // past it, runs of equal keys compare their texts
 
-uint64_t KeyOf(const char* text) {
-    uint64_t key = 0;
+Key KeyOf(const char* text) {
+    Key key = 0;
     int n = 0;
     for (; n < kKeyBytes && text[n] != '\0'; ++n) key = key << 8 | Fold(static_cast<uint8_t>(text[n]));
     return key << (8 * (kKeyBytes - n));
@@ -44,12 +46,12 @@ const char* TextOf(const StrDesc& element) {
 }
 
 // A key whose last byte is zero ends its text: equal keys of that kind are equal texts.
-bool TextGoesOn(uint64_t key) {
+bool TextGoesOn(Key key) {
     return (key & 0xFF) != 0;
 }
 
 // Sorts [first, last), whose texts agree in their first depth bytes and whose keys hold the
-// eight after them.
+// sixteen after them.
 void SortKeyed(Keyed* first, Keyed* last, size_t depth) {
     std::sort(first, last, [](const Keyed& a, const Keyed& b) { return a.key < b.key; });
     for (Keyed* run = first; run != last;) {

@@ -8,6 +8,7 @@
 #include "runtime/numbers/format_number.hpp"
 #include "runtime/numbers/format_text.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -20,15 +21,19 @@ constexpr size_t kRoom = kScratchSizedEnd - kScratchWrap;  // 159,900 bytes
 
 FormatSource SourceOf(intptr_t format) {
     if (format == kTemporaryFormat) {
-        const StrDesc& current = TempStep(0);
+        const StrDesc& current = CurrentTempText();
         return {current.text, current.text != nullptr ? Magnitude(current.length) : 0};
     }
-    return {reinterpret_cast<const char*>(format), std::numeric_limits<size_t>::max()};
+    return {ReadableText(reinterpret_cast<const char*>(format)),
+            std::numeric_limits<size_t>::max()};
 }
 
 }  // namespace
 
 char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr_t> operands) {
+    // Taken before the free position is read: a format text written out from a deferred record
+    // takes scratch space of its own. Nothing is read here for the codes.
+    const FormatSource given = SourceOf(format);
     char* const start = ScratchNext();
     const bool widen = (descriptor & kWiden) != 0;
     // The text and its terminator must fit the room, twice over when widened: a long format text
@@ -44,7 +49,7 @@ char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr
     } else if (format == kUnsignedForm) {
         form.mode = -1;
     } else if (format != kRealForm) {
-        source = SourceOf(format);
+        source = given;
         out = CopyUntilPlaceholder(source, out, limit - kNumberRoom, form, &placeholder);
     }
 

@@ -7,10 +7,12 @@
 #include "runtime/core/heap.hpp"
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
 char* CopyText(char* destination, const char* source, int32_t count) {
+    source = ReadableText(source);
     const size_t bytes = count >= 0 ? static_cast<size_t>(count) : size_t{StrLen(source)} + 1;
     // memmove gives the front-to-back result for a destination before the source, and is
     // sound for every other overlap too.
@@ -19,6 +21,7 @@ char* CopyText(char* destination, const char* source, int32_t count) {
 }
 
 char* UpperLowerStr(const char* text, int32_t upper) {
+    text = ReadableText(text);
     const uint32_t length = StrLen(text);
     const size_t size = size_t{length} + 1;
     char* block = AllocString(size, 0);

@@ -12,6 +12,7 @@ namespace corvalite {
 namespace {
 
 constexpr int kPinCount = 7;
+constexpr uint32_t kProducerRoom = kScratchSizedEnd - kScratchWrap;  // 159,900 bytes
 
 char* PinSlots[kPinCount + 1];  // 1..7; 0 unused
 int PinIndex = 0;
@@ -58,8 +59,10 @@ StrDesc& TempText(uint32_t index) {
     if (record == nullptr) return entry;
     const uint32_t length = Magnitude(entry.length);
     char* const free = ScratchNext();
-    // The text, its zero, and no further than texts built by size may reach.
-    const bool fits = uint64_t(free - Scratch) + length + 1 <= kScratchSizedEnd &&
+    // Like any producer it writes at most kProducerRoom bytes, so that a text which sends the
+    // free position round to the start stays intact while the next ones are written.
+    const bool fits = uint64_t{length} + 1 <= kProducerRoom &&
+                      uint64_t(free - Scratch) + length + 1 <= kScratchSizedEnd &&
                       RoomIsFree(free, free + length + 1);
     char* const text = fits ? free : static_cast<char*>(AllocBlock(size_t{length} + 1, 0));
     Materialise(*record, text, length);

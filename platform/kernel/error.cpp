@@ -52,6 +52,10 @@ constexpr MessageText kMessages[] = {
     {ERROR_INVALID_FLAGS, "Invalid flags.\r\n"},
     {ERROR_NO_UNICODE_TRANSLATION,
      "No mapping for the Unicode character exists in the target multi-byte code page.\r\n"},
+    {ERROR_RESOURCE_TYPE_NOT_FOUND,
+     "The specified resource type cannot be found in the image file.\r\n"},
+    {ERROR_RESOURCE_NAME_NOT_FOUND,
+     "The specified resource name cannot be found in the image file.\r\n"},
 };
 
 const char* TextOf(DWORD code) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/kernel/error.hpp"
 #include "runtime/numbers/format_number.hpp"
 #include "runtime/numbers/format_text.hpp"
 #include "runtime/strings/temporaries.hpp"
@@ -19,6 +20,15 @@ namespace {
 // A producer may write this much past the free position.
 constexpr size_t kRoom = kScratchSizedEnd - kScratchWrap;  // 159,900 bytes
 
+// No text lies at an address below it: the codes sit there, and a negative value is no user
+// address at all.
+constexpr intptr_t kFirstAddress = 128;
+
+bool IsCode(intptr_t format) {
+    return format == kRealForm || format == kSignedForm || format == kUnsignedForm ||
+           format == kTemporaryFormat;
+}
+
 FormatSource SourceOf(intptr_t format) {
     if (format == kTemporaryFormat) {
         const StrDesc& current = CurrentTempText();
@@ -26,6 +36,26 @@ FormatSource SourceOf(intptr_t format) {
     }
     return {ReadableText(reinterpret_cast<const char*>(format)),
             std::numeric_limits<size_t>::max()};
+}
+
+// Ends the text written from start to out, widens it if asked and makes it the current temporary.
+char* Finish(char* start, char* out, bool widen) {
+    *out = '\0';
+    char* end = out;
+    if (widen) {
+        // In place from the last byte to the first, the terminator included.
+        const size_t length = static_cast<size_t>(out - start);
+        for (size_t i = length + 1; i-- > 0;) {
+            start[2 * i] = start[i];
+            start[2 * i + 1] = '\0';
+        }
+        end = start + 2 * length;
+    }
+    // Committing at the last zero byte keeps both bytes of a 16-bit terminator inside this text's
+    // own space; the length then counts the text alone.
+    Committed committed = TempCommit(widen ? end + 1 : end, 1);
+    committed.entry->length = static_cast<int32_t>(end - start);
+    return committed.text;
 }
 
 }  // namespace
@@ -44,6 +74,11 @@ char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr
     bool placeholder = false;
     FormatSource source{nullptr, 0};
     char* out = start;
+    if (format < kFirstAddress && !IsCode(format)) {
+        // Neither a code nor a text: what the caller asked for is unknown, so no number is shown.
+        win::SetLastError(win::ERROR_INVALID_PARAMETER);
+        return Finish(start, CannotShow(out), widen);
+    }
     if (format == kSignedForm) {
         form.mode = 1;
     } else if (format == kUnsignedForm) {
@@ -56,22 +91,7 @@ char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr
     out = WriteNumber(out, descriptor, operands, form);
 
     if (placeholder) out = CopyRest(source, out, limit);
-    *out = '\0';
-    char* end = out;
-    if (widen) {
-        // In place from the last byte to the first, the terminator included.
-        const size_t length = static_cast<size_t>(out - start);
-        for (size_t i = length + 1; i-- > 0;) {
-            start[2 * i] = start[i];
-            start[2 * i + 1] = '\0';
-        }
-        end = start + 2 * length;
-    }
-    // Committing at the last zero byte keeps both bytes of a 16-bit terminator inside this text's
-    // own space; the length then counts the text alone.
-    Committed committed = TempCommit(widen ? end + 1 : end, 1);
-    committed.entry->length = static_cast<int32_t>(end - start);
-    return committed.text;
+    return Finish(start, out, widen);
 }
 
 }  // namespace corvalite

@@ -20,6 +20,10 @@ extern StrDesc* TempOrigin[kTempRingSize];
 
 // The free position of the scratch; the first call sets it to the scratch's start.
 char* ScratchNext();
+// Unsets the free position, for a routine that takes the whole scratch as its own buffer: the
+// next temporary starts again at the scratch's start.
+void ResetScratch();
+
 // Per ring entry: the deferred record its text was written out from (null when none), and where
 // that text lies, in the scratch or in a heap block the entry owns.
 struct WrittenOut {

@@ -268,7 +268,7 @@ BOOL CloseHandle(HANDLE handle) {
     }
     auto* file = static_cast<FileObject*>(object);
     if (file->standard) return TRUE;  // the process keeps its standard streams
-    if (!detail::Unregister(file)) {
+    if (detail::Unregister(handle) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

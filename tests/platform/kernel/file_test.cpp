@@ -273,6 +273,33 @@ TEST(FileHandles, StaleAndForeignHandlesAreInvalid) {
     }
 }
 
+// The files opened after a close may take over the closed file's memory: short names keep the
+// open from allocating anything else, so the plain allocator hands that memory straight back.
+TEST(FileHandles, AClosedHandleNamesNoLaterFile) {
+    TempDir dir;
+    dir.Enter();
+    HANDLE closed = Open("first", kReadWrite, 0, CREATE_ALWAYS);
+    ASSERT_NE(closed, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(CloseHandle(closed));
+    const char* const names[] = {"later0", "later1", "later2"};
+    HANDLE later[3];
+    for (int i = 0; i < 3; ++i) {
+        later[i] = Open(names[i], kReadWrite, 0, CREATE_ALWAYS);
+        ASSERT_NE(later[i], INVALID_HANDLE_VALUE);
+        EXPECT_NE(later[i], closed);
+    }
+    DWORD written = 7;
+    EXPECT_FALSE(WriteFile(closed, "stale", 5, &written, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(written, 0u);
+    EXPECT_FALSE(CloseHandle(closed));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(CloseHandle(later[i]));
+        EXPECT_EQ(ReadWholeFile(names[i]), "");
+    }
+}
+
 TEST(FileAttributes, ExactNameSizeAndKind) {
     TempDir dir;
     dir.Write("a*b?.txt", "twelve bytes");

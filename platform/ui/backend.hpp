@@ -10,8 +10,8 @@
 //   loop, finds the queue empty: block until the user does something, turn it into input calls,
 //   return kMore. Return kEnded when no input will ever come again (a script ran out, the display
 //   went away): GetMessageA then returns 0 with WM_QUIT and wParam kInputEndedExitCode, and an
-//   open message box ends with its default answer. The layer never waits on a backend that has
-//   said kEnded.
+//   open message box ends with its default answer. Once it has said kEnded a backend says it
+//   again, at once, each time it is asked.
 // - Every key goes to PressKey, never to a toolkit widget, so that the message loop's
 //   TranslateAcceleratorA sees it first; the focused control answers it when it is dispatched.
 //   Likewise a click on a list entry goes to ChooseListItem: the list's selection is the layer's.

@@ -19,7 +19,6 @@ struct Queue {
     std::deque<MSG> posted;
     bool quitAsked = false;
     int quitCode = 0;
-    bool inputEnded = false;
     std::array<bool, 256> keyDown{};
 };
 
@@ -71,13 +70,7 @@ Taken TakeMessage(MSG* message, HWND window, UINT first, UINT last, bool keepQui
 }
 
 bool WaitForInput() {
-    Queue& q = TheQueue();
-    if (!q.inputEnded && CurrentBackend().WaitForInput() == Input::kEnded) q.inputEnded = true;
-    return !q.inputEnded;
-}
-
-void ResetInput() {
-    TheQueue().inputEnded = false;
+    return CurrentBackend().WaitForInput() == Input::kMore;
 }
 
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool ahead) {

@@ -210,16 +210,21 @@ ui::Input Display::WaitForInput() {
     return ui::Input::kMore;
 }
 
-void Display::Reset() {
-    windows_.clear();
-    order_.clear();
-    focus_ = nullptr;
+void Display::ClearScript() {
     boxes_.clear();
     boxAnswers_.clear();
     nextBoxAnswer_ = 0;
     steps_.clear();
     nextStep_ = 0;
 }
+
+void Display::Reset() {
+    ClearScript();
+    windows_.clear();
+    order_.clear();
+    focus_ = nullptr;
+}
+
 
 namespace {
 

@@ -88,6 +88,9 @@ public:
     void CloseMessageBox(ui::MessageBoxId box) override;
     ui::Input WaitForInput() override;
 
+    // Forgets the script and the boxes shown, keeping the windows.
+    void ClearScript();
+    // Forgets everything, windows included.
     void Reset();
 
 private:

@@ -98,7 +98,7 @@ constexpr LPARAM MAKELPARAM(WORD low, WORD high) {
 inline const char* MAKEINTRESOURCEA(WORD id) {
     return reinterpret_cast<const char*>(static_cast<uintptr_t>(id));
 }
-constexpr bool IS_INTRESOURCE(const char* name) {
+inline bool IS_INTRESOURCE(const char* name) {
     return (reinterpret_cast<uintptr_t>(name) >> 16) == 0;
 }
 

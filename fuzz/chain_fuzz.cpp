@@ -27,6 +27,7 @@
 #include "platform/kernel/case_map.hpp"
 #include "platform/ui/window.hpp"
 #include "runtime/arrays/array_table.hpp"
+#include "runtime/arrays/element.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/start.hpp"
 #include "runtime/files/file_slots.hpp"
@@ -205,7 +206,7 @@ private:
             case 12:
                 return BuildVariable();
             case 13:
-                return ReadElement();
+                return ReadOne();
             case 14:
                 return BuildElement();
             case 15:
@@ -488,14 +489,13 @@ private:
         FreeString(static_cast<intptr_t>(built));
     }
 
-    // What element access leaves: the element's text as a temporary, the element as its origin.
-    void ReadElement() {
+    void ReadOne() {
         const int e = Byte() % kElements;
-        StrDesc* element = &Elements(array_)[e];
-        StrDesc& entry = TempStep(1);
-        entry = *element;
-        TempOrigin[TempIndex] = element;
-        Push({elements_[static_cast<size_t>(e)], true, false, false, e});
+        const StrDesc read = ReadElement(kArray, e);
+        const std::string& want = elements_[static_cast<size_t>(e)];
+        Check(std::string_view(read.text != nullptr ? read.text : "", Magnitude(read.length)) ==
+              want);
+        Push({want, true, false, false, e});
     }
 
     void BuildElement() {

@@ -84,6 +84,7 @@ struct Temp {
 };
 
 constexpr int kElements = 4;
+constexpr int kMostSteps = 48;
 constexpr uint32_t kMostListed = (kScratchSizedEnd - kScratchWrap) / sizeof(uintptr_t) - 16;
 
 class Program {
@@ -105,7 +106,8 @@ public:
         TargetWindow = &window_;
         std::ofstream(folder_.File("console"), std::ios::trunc).flush();
 
-        while (at_ < end_) Step(Byte() % 18);
+        // Each step may copy texts of a mebibyte: a bounded program keeps an input quick.
+        for (int steps = 0; at_ < end_ && steps < kMostSteps; ++steps) Step(Byte() % 18);
 
         CloseFile(kSlot);
         Check(ReadFile(folder_.File("written")) == written_);

@@ -103,13 +103,17 @@ public:
         array_ = CreateArray(kArray, kElements, nullptr);
         elements_.assign(kElements, std::string());
         Check(OpenWrite(kSlot, folder_.File("written").c_str(), 'w') != win::INVALID_HANDLE_VALUE);
-        TargetWindow = &window_;
+        window_ = win::CreateWindowExA(0, "static", "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                       nullptr);
+        TargetWindow = window_;
         std::ofstream(folder_.File("console"), std::ios::trunc).flush();
 
         // Each step may copy texts of a mebibyte: a bounded program keeps an input quick.
         for (int steps = 0; at_ < end_ && steps < kMostSteps; ++steps) Step(Byte() % 18);
 
         CloseFile(kSlot);
+        TargetWindow = nullptr;
+        win::DestroyWindow(window_);
         Check(ReadFile(folder_.File("written")) == written_);
         Check(ReadFile(folder_.File("console")) == console_);
         EraseArray(kArray);
@@ -556,10 +560,17 @@ private:
         const int console = form == 2 ? RedirectOutput() : -1;
         StrBuild(kForms[form] | Count(operands), operands.values.data());
         if (console >= 0) RestoreOutput(console);
-        if (form == 0) Check(window_.text == UpToZero(operands.joined));
+        if (form == 0) Check(WindowText() == UpToZero(operands.joined));
         if (form == 1) written_ += operands.joined;
         if (form == 2) console_ += UpToZero(operands.joined);
         if (TempIndex != before) Push({std::string(), false});
+    }
+
+    std::string WindowText() const {
+        std::string text(static_cast<size_t>(win::GetWindowTextLengthA(window_)) + 1, '\0');
+        text.resize(static_cast<size_t>(win::GetWindowTextA(window_, text.data(),
+                                                            static_cast<int>(text.size()))));
+        return text;
     }
 
     const uint8_t* at_;
@@ -572,7 +583,7 @@ private:
     std::deque<Temp> temps_;
     ArrayHeader* array_ = nullptr;
     std::vector<std::string> elements_;
-    win::WindowObject window_;
+    win::HWND window_ = nullptr;
     std::string written_;
     std::string console_;
 };

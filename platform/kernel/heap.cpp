@@ -114,6 +114,18 @@ BOOL HeapFree(HANDLE heap, DWORD /*flags*/, void* block) {
     return TRUE;
 }
 
+size_t HeapSize(HANDLE heap, DWORD /*flags*/, const void* block) {
+    if (!IsProcessHeap(heap)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return SIZE_MAX;
+    }
+    if (block == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return SIZE_MAX;
+    }
+    return (static_cast<const BlockHeader*>(block) - 1)->bytes;
+}
+
 namespace seam {
 
 void FailNextAllocation() {

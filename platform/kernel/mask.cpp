@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 #include "platform/kernel/code_page.hpp"
 #include "platform/kernel/find.hpp"
@@ -63,7 +65,20 @@ bool Mask::Matches(std::string_view name) const {
     }
     const size_t count = steps_.size();
     const size_t lastDot = name.rfind('.');
-    std::vector<char> live(count + 1, 0), next(count + 1, 0);
+    // Two sets of live steps; the masks people type fit on the stack, so a directory's names
+    // are matched without an allocation each.
+    constexpr size_t kInlineSteps = 63;
+    char inlineSets[2][kInlineSteps + 1];
+    std::vector<char> heapSets;
+    char* live = inlineSets[0];
+    char* next = inlineSets[1];
+    if (count > kInlineSteps) {
+        heapSets.resize(2 * (count + 1));
+        live = heapSets.data();
+        next = live + count + 1;
+    }
+    std::memset(live, 0, count + 1);
+    std::memset(next, 0, count + 1);
     live[0] = 1;
     size_t first = 0, last = 0;  // every live step lies in [first, last]
     for (size_t at = 0;; ++at) {
@@ -124,7 +139,7 @@ bool Mask::Matches(std::string_view name) const {
         }
         for (size_t s = first; s <= last; ++s) live[s] = 0;
         if (nextFirst == SIZE_MAX) return false;
-        live.swap(next);
+        std::swap(live, next);
         first = nextFirst;
         last = nextLast;
     }

@@ -13,6 +13,7 @@
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/search.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -111,6 +112,7 @@ char* MaterialiseReplacement(const DeferredRecord& record, char* out, uint32_t l
 }  // namespace
 
 const StrDesc& FileReadStr(const char* name) {
+    if (name != nullptr) name = ReadableText(name);
     char* const record = ScratchNext();
     // The exact name is measured, never a mask match: a name may hold '*' or '?'.
     win::WIN32_FILE_ATTRIBUTE_DATA info;
@@ -132,17 +134,23 @@ const StrDesc& FileReadStr(const char* name) {
 
 const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* replacement,
                           uint32_t flags) {
+    // Texts taken from other records are written out before this record takes the free position.
+    source = ReadableText(source);
+    pattern = ReadableText(pattern);
+    replacement = ReadableText(replacement);
     char* const record = ScratchNext();
     char* const limit = ListLimit(record, {source, pattern, replacement});
     // The head, the source end, the end mark and the terminating zero are written in any case.
     if (limit < record + (kReplaceHeadWords + 2) * kWord + 1) FatalError(kBufferError, nullptr);
     // Room for one more match, the source end, the end mark and the terminating zero.
     char* const lastMatchSlot = limit - 3 * kWord - 1;
-    const uint32_t replacementLength = StrLen(replacement);
-    const uint32_t patternLength = StrLen(pattern);
-    const uint32_t sourceLength = StrLen(source);
+    const uint64_t replacementLength = StrLen(replacement);
+    const uint64_t patternLength = StrLen(pattern);
+    const uint64_t sourceLength = StrLen(source);
     // Positions are signed 32-bit, and so is every length the list can stand for.
-    if (sourceLength >= INT32_MAX) FatalError(kHeapError, nullptr);
+    if (sourceLength >= INT32_MAX || replacementLength >= INT32_MAX) {
+        FatalError(kHeapError, nullptr);
+    }
     PutWord(record, kDeferredMarker);
     PutWord(record + kWord, kReplaceList);
     PutAddress(record + 2 * kWord, replacement);
@@ -172,15 +180,17 @@ const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* r
     PutWord(listEnd + kWord, 0);
     listEnd += 2 * kWord;
 
-    const int64_t length =
-        int64_t{count} * (int64_t{replacementLength} - int64_t{patternLength}) + sourceLength;
+    const int64_t length = int64_t{count} * (static_cast<int64_t>(replacementLength) -
+                                             static_cast<int64_t>(patternLength)) +
+                           static_cast<int64_t>(sourceLength);
     DeferredRecord list{};
     list.kind = kReplaceList;
     list.text = replacement;
-    list.textLength = replacementLength;
+    list.textLength = static_cast<uint32_t>(replacementLength);
     list.source = source;
-    list.sourceLength = sourceLength;
-    list.patternLength = patternLength;
+    list.sourceLength = static_cast<uint32_t>(sourceLength);
+    // A pattern longer than the source matched nothing: its length is never used.
+    list.patternLength = static_cast<uint32_t>(patternLength);
     list.matches = count;
     return Commit(listEnd, list, static_cast<uint64_t>(length));
 }
@@ -199,13 +209,28 @@ const StrDesc& NewStr(int32_t n) {
 
 const DeferredRecord* FindDeferred(uint32_t ringIndex) {
     if (ringIndex >= kTempRingSize) return nullptr;
+    return RecordAt(ringIndex, TempRing[ringIndex].text);
+}
+
+const DeferredRecord* RecordAt(uint32_t ringIndex, const char* at) {
+    if (ringIndex >= kTempRingSize) return nullptr;
     const DeferredRecord& record = Records[ringIndex];
-    if (record.at == nullptr || TempRing[ringIndex].text != record.at) return nullptr;
+    if (record.at == nullptr || at != record.at) return nullptr;
     // Later use of the scratch may have written over the record, even with a text of its own
     // in this very entry that begins like one: then it is plain text.
     const size_t headBytes = std::min(record.recordBytes, DeferredRecord::kHeadBytes);
     if (std::memcmp(record.at, record.head, headBytes) != 0) return nullptr;
     return &record;
+}
+
+DeferredReads ReadsOf(const DeferredRecord& record) {
+    DeferredReads reads{};
+    reads.spans[0] = {record.at, record.recordBytes};
+    if (record.text != nullptr) reads.spans[1] = {record.text, uint64_t{record.textLength} + 1};
+    if (record.source != nullptr) {
+        reads.spans[2] = {record.source, uint64_t{record.sourceLength} + 1};
+    }
+    return reads;
 }
 
 char* Materialise(const DeferredRecord& record, char* out, uint32_t length) {

@@ -6,6 +6,7 @@
 #include "runtime/strings/search_scan.hpp"
 #include "runtime/strings/search_wide.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -15,6 +16,8 @@ namespace {
 
 constexpr uintptr_t kLastTempCode = 127;
 constexpr uint64_t kUnbounded = ~uint64_t{0};
+// The offset of the last match a 32-bit position can report.
+constexpr int64_t kLastReportable = INT32_MAX - 1;
 
 // What the last search learnt of its text: bytes [0, extent) hold no zero, and with whole the
 // terminator is at extent. Only a continued search (start 0, which by contract follows a search
@@ -58,7 +61,7 @@ uint64_t Prefix(const uint8_t* text, uint64_t want, bool trustSeen) {
 Match Found(const uint8_t* text, int64_t at, size_t length) {
     const int64_t position = at + 1;
     // Positions are 32-bit; a match beyond them cannot be reported.
-    if (position > INT32_MAX) return {nullptr, 0};
+    if (at > kLastReportable) return {nullptr, 0};
     Learn(text, static_cast<uint64_t>(at) + length, false);
     return {reinterpret_cast<char*>(const_cast<uint8_t*>(text + at)),
             static_cast<int32_t>(position)};
@@ -108,6 +111,9 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
             length;
         if (fits < last) last = fits;
     }
+    // Positions are 32-bit: in a longer text the search starts at the last reportable one, so
+    // that a match above it cannot hide the matches below.
+    if (last > kLastReportable) last = kLastReportable;
     if (last < 0) return {nullptr, 0};
     if (needle.length == 1) {
         const void* hit = memrchr(text, needle.bytes[0], static_cast<size_t>(last) + 1);
@@ -124,7 +130,7 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
 }
 
 // An empty temporary (null text) is searched as an empty text.
-const char* TempText(const StrDesc& entry) {
+const char* SearchedText(const StrDesc& entry) {
     return entry.text != nullptr ? entry.text : "";
 }
 
@@ -133,15 +139,16 @@ const char* TempText(const StrDesc& entry) {
 Match Instr(int32_t start, uintptr_t text, uintptr_t pattern, uint32_t flags) {
     const bool trustSeen = start == 0 || lengthVouched;
     lengthVouched = false;
-    const char* textAt = reinterpret_cast<const char*>(text);
-    const char* patternAt = reinterpret_cast<const char*>(pattern);
+    const char* textAt = ReadableText(reinterpret_cast<const char*>(text));
+    const char* patternAt = ReadableText(reinterpret_cast<const char*>(pattern));
     if (text <= kLastTempCode && pattern <= kLastTempCode) {
-        patternAt = TempText(TempStep(0));
-        textAt = TempText(TempStep(-1));  // the text's temporary becomes current again
+        patternAt = SearchedText(CurrentTempText());
+        TempStep(-1);  // the text's temporary becomes current again
+        textAt = SearchedText(CurrentTempText());
     } else if (text <= kLastTempCode) {
-        textAt = TempText(TempStep(0));
+        textAt = SearchedText(CurrentTempText());
     } else if (pattern <= kLastTempCode) {
-        patternAt = TempText(TempStep(0));
+        patternAt = SearchedText(CurrentTempText());
     }
 
     Match match{nullptr, 0};

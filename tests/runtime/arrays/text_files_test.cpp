@@ -167,24 +167,27 @@ TEST(Store, RefusalsAndFailedWrites) {
 }
 
 // The vector scan and its twin agree on random texts rich in CR and LF, of every length around
-// the 32-byte groups.
+// the 32-byte groups, at every offset from a 16-byte boundary.
 TEST(SplitLines, VectorScanMatchesTheByteScan) {
     std::mt19937 random(4);
-    for (size_t size = 0; size < 200; ++size) {
-        std::string text(size, 'x');
-        for (char& c : text) c = "\r\nab"[random() % 4];
-        std::vector<char> vector(text.begin(), text.end());
-        vector.resize(size + kLineScanTail, '\0');
-        std::vector<char> scalar = vector;
-        const uint64_t count = CountLines(vector.data(), size);
-        ASSERT_EQ(count, CountLinesScalar(scalar.data(), size)) << size;
-        std::vector<StrDesc> a(count), b(count);
-        ASSERT_EQ(SplitLines(vector.data(), size, a.data()), count);
-        ASSERT_EQ(SplitLinesScalar(scalar.data(), size, b.data()), count);
-        ASSERT_EQ(vector, scalar);
-        for (uint64_t i = 0; i < count; ++i) {
-            ASSERT_EQ(a[i].text - vector.data(), b[i].text - scalar.data());
-            ASSERT_EQ(a[i].length, b[i].length);
+    for (size_t offset = 0; offset < 16; ++offset) {
+        for (size_t size = 0; size < 100; ++size) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset << ", size " << size);
+            std::vector<char> vector(offset + size + kLineScanTail, '\0');
+            for (size_t i = 0; i < size; ++i) vector[offset + i] = "\r\nab"[random() % 4];
+            std::vector<char> scalar = vector;
+            char* const text = vector.data() + offset;
+            char* const twin = scalar.data() + offset;
+            const uint64_t count = CountLines(text, size);
+            ASSERT_EQ(count, CountLinesScalar(twin, size));
+            std::vector<StrDesc> a(count), b(count);
+            ASSERT_EQ(SplitLines(text, size, a.data()), count);
+            ASSERT_EQ(SplitLinesScalar(twin, size, b.data()), count);
+            ASSERT_EQ(vector, scalar);
+            for (uint64_t i = 0; i < count; ++i) {
+                ASSERT_EQ(a[i].text - text, b[i].text - twin);
+                ASSERT_EQ(a[i].length, b[i].length);
+            }
         }
     }
 }

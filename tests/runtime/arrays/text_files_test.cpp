@@ -92,6 +92,27 @@ TEST(Recall, ColumnLayoutsAndSlots) {
     EXPECT_EXIT(ReadElement(0, 0), testing::ExitedWithCode(256 - 7), "Array was erased");
 }
 
+// Past 8 MiB the array takes room for every line the text could hold and is cut to its lines.
+TEST(Recall, ALargeFileKeepsOnlyItsLines) {
+    std::string contents;
+    for (int i = 0; contents.size() < (9u << 20); ++i) {
+        contents += i % 10 == 0 ? std::string() : "Line " + std::to_string(i) + std::string(i % 97, 'x');
+        contents += "\r\n";
+    }
+    contents += "last";
+    TempDir dir;
+    const std::string path = dir.Write("large.txt", contents);
+    const RecallResult result = Recall(Name(path), 4, nullptr, 0);
+    EXPECT_EQ(static_cast<uint64_t>(result.lines), CountLinesScalar(contents.data(), contents.size()));
+    auto* header = reinterpret_cast<ArrayHeader*>(ArrayTable[4]);
+    ASSERT_EQ(header->count, result.lines);
+    EXPECT_EQ(Elements(header)[result.lines].text, nullptr) << "a zeroed spare behind the last";
+    const Texts texts = ArrayTexts(4);
+    EXPECT_EQ(texts[0], "");
+    EXPECT_EQ(texts[1], "Line 1x");
+    EXPECT_EQ(texts.back(), "last");
+}
+
 TEST(Recall, SourcesThatGiveNoFileAreFatal) {
     EXPECT_EXIT(Recall(Name("/no/such/file"), 1, nullptr, 0), testing::ExitedWithCode(256 - 5),
                 "Could not open\n/no/such/file\nfor Recall");

@@ -28,7 +28,8 @@ std::string ReadBack(const std::string& path) {
     std::string bytes;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
         char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) bytes.append(buffer, n);
+        for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
+            bytes.append(buffer, n);
         std::fclose(file);
     }
     return bytes;

@@ -37,7 +37,8 @@ constexpr size_t kKeyedDepth = 64;  // past it, runs of equal keys compare their
 Key KeyOf(const char* text) {
     Key key = 0;
     int n = 0;
-    for (; n < kKeyBytes && text[n] != '\0'; ++n) key = key << 8 | Fold(static_cast<uint8_t>(text[n]));
+    for (; n < kKeyBytes && text[n] != '\0'; ++n)
+        key = key << 8 | Fold(static_cast<uint8_t>(text[n]));
     return key << (8 * (kKeyBytes - n));
 }
 

@@ -34,7 +34,7 @@ constexpr uint32_t kStoreFlush = 639998;
 constexpr uint32_t kLineEndBytes = 2;
 constexpr uint64_t kRoomWithoutCounting = uint64_t{1} << 30;
 constexpr uint64_t kFreshPagesFrom = uint64_t{64} << 20;  // twice the heap's largest own block
-constexpr win::DWORD kLargestPiece = 1u << 30;  // one read or write call of a large file
+constexpr win::DWORD kLargestPiece = 1u << 30;            // one read or write call of a large file
 
 bool IsSlot(uintptr_t source) {
     return source <= kLastSlotSource;

@@ -46,8 +46,11 @@ TEST(Recall, CutsLinesAtCrLfOnly) {
         {"a line feed at the end is text", "a\r\nb\n", {"a", "b\n"}},
         {"CR CR LF", "a\r\r\n", {"a\r"}},
         {"empty lines between", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
-        {"a zero byte stays in its line", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
-        {"a pair across a 32-byte group", std::string(31, 'x') + "\r\n" + "y",
+        {"a zero byte stays in its line",
+         std::string("a\0b\r\nc", 6),
+         {std::string("a\0b", 3), "c"}},
+        {"a pair across a 32-byte group",
+         std::string(31, 'x') + "\r\n" + "y",
          {std::string(31, 'x'), "y"}},
     };
     for (const Row& r : rows) {
@@ -96,14 +99,16 @@ TEST(Recall, ColumnLayoutsAndSlots) {
 TEST(Recall, ALargeFileKeepsOnlyItsLines) {
     std::string contents;
     for (int i = 0; contents.size() < (9u << 20); ++i) {
-        contents += i % 10 == 0 ? std::string() : "Line " + std::to_string(i) + std::string(i % 97, 'x');
+        contents +=
+            i % 10 == 0 ? std::string() : "Line " + std::to_string(i) + std::string(i % 97, 'x');
         contents += "\r\n";
     }
     contents += "last";
     TempDir dir;
     const std::string path = dir.Write("large.txt", contents);
     const RecallResult result = Recall(Name(path), 4, nullptr, 0);
-    EXPECT_EQ(static_cast<uint64_t>(result.lines), CountLinesScalar(contents.data(), contents.size()));
+    EXPECT_EQ(static_cast<uint64_t>(result.lines),
+              CountLinesScalar(contents.data(), contents.size()));
     auto* header = reinterpret_cast<ArrayHeader*>(ArrayTable[4]);
     ASSERT_EQ(header->count, result.lines);
     EXPECT_EQ(Elements(header)[result.lines].text, nullptr) << "a zeroed spare behind the last";
@@ -145,10 +150,10 @@ TEST(Store, LargeElementsGoOutWhole) {
     const std::string hundredThousand(100000, 'h');
     const std::string beyond(700000, 'b');
     const std::string almost(639997, 'a');
-    testing_support::MakeArray(2, {"x", hundredThousand.c_str(), hundredThousand.c_str(),
-                                   hundredThousand.c_str(), hundredThousand.c_str(),
-                                   hundredThousand.c_str(), hundredThousand.c_str(),
-                                   beyond.c_str(), almost.c_str(), "y"});
+    testing_support::MakeArray(
+        2, {"x", hundredThousand.c_str(), hundredThousand.c_str(), hundredThousand.c_str(),
+            hundredThousand.c_str(), hundredThousand.c_str(), hundredThousand.c_str(),
+            beyond.c_str(), almost.c_str(), "y"});
     TempDir dir;
     const std::string out = dir.File("big.txt");
     Store(Name(out), 2, -1);

@@ -41,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string in = Path("in");
     const std::string out = Path("out");
     if (FILE* file = std::fopen(in.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
+        if (size != 0) std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
     const std::string bytes(reinterpret_cast<const char*>(data), size);

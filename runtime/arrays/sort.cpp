@@ -39,7 +39,8 @@ Key KeyOf(const char* text) {
     int n = 0;
     for (; n < kKeyBytes && text[n] != '\0'; ++n)
         key = key << 8 | Fold(static_cast<uint8_t>(text[n]));
-    return key << (8 * (kKeyBytes - n));
+    // An empty text is the zero key; a shift by the key's whole width would be undefined.
+    return n == 0 ? 0 : key << (8 * (kKeyBytes - n));
 }
 
 const char* TextOf(const StrDesc& element) {

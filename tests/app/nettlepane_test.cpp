@@ -264,8 +264,10 @@ TEST_F(Nettlepane, OddEntriesNeitherHangNorChangeWhatIsShown) {
     Write("a.asm", "ab\0cd");  // the text ends at the zero byte
     Write("b.asm", "was here");
     ASSERT_EQ(mkdir(dir_.File("c.asm").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(dir_.File("d.asm").c_str(), 0644), 0);
     d_.Then([&] {
-          EXPECT_EQ(d_.Items(kListId), (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
+          EXPECT_EQ(d_.Items(kListId),
+                    (std::vector<std::string>{"a.asm", "b.asm", "c.asm", "d.asm"}));
       })
         .Choose(kListId, 0)
         .Then([&] { EXPECT_EQ(d_.Text(kRichId), "ab"); })
@@ -275,6 +277,11 @@ TEST_F(Nettlepane, OddEntriesNeitherHangNorChangeWhatIsShown) {
         .Then([&] {
             EXPECT_EQ(d_.Text(kStaticId), "a.asm");
             EXPECT_EQ(d_.Text(kRichId), "ab");
+        })
+        .Choose(kListId, 3)  // a pipe nobody writes to: what has arrived, nothing
+        .Then([&] {
+            EXPECT_EQ(d_.Text(kStaticId), "d.asm");
+            EXPECT_EQ(d_.Text(kRichId), "");
         })
         .Close();
     EXPECT_EQ(Run(), 0);

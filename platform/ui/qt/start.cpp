@@ -1,0 +1,80 @@
+// Starting the toolkit, and the measuring and testing hooks that ride on its event loop.
+#include "platform/ui/qt/start.hpp"
+
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QSocketNotifier>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/ui/qt/display.hpp"
+#include "platform/ui/qt/install.hpp"
+
+namespace win::qt {
+
+namespace {
+
+// The toolkit keeps argc by reference for the life of the application.
+int argumentCount = 1;
+char programName[] = "nettlepane";
+char* arguments[] = {programName, nullptr};
+
+// While the toolkit starts, its complaints about the display are summed up in one line; its fatal
+// message would otherwise abort the process with a backtrace.
+void StartupMessage(QtMsgType type, const QMessageLogContext& /*context*/, const QString& /*text*/) {
+    if (type != QtFatalMsg) return;
+    const QByteArray display = qgetenv("DISPLAY");
+    if (display.isEmpty()) {
+        std::fputs("nettlepane: no display to show the window on (DISPLAY is not set)\n", stderr);
+    } else {
+        std::fprintf(stderr, "nettlepane: cannot open the display %s\n", display.constData());
+    }
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
+void StartToolkit() {
+    if (QApplication::instance() != nullptr) return;
+    const QtMessageHandler previous = qInstallMessageHandler(StartupMessage);
+    new QApplication(argumentCount, arguments);  // lives as long as the process
+    qInstallMessageHandler(previous);
+}
+
+void NoteFirstPaint() {
+    static bool noted = false;
+    if (noted || qEnvironmentVariableIsEmpty("NETTLEPANE_PAINT_STAMP")) return;
+    noted = true;
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    std::fprintf(stderr, "first-paint %lld\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stderr);
+}
+
+void ServeStateRequests(Display& display) {
+    if (qEnvironmentVariableIsEmpty("NETTLEPANE_DUMP_ON_REQUEST")) return;
+    auto* input = new QFile(qApp);
+    if (!input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
+    auto* ready = new QSocketNotifier(0, QSocketNotifier::Read, qApp);
+    QObject::connect(ready, &QSocketNotifier::activated, ready, [&display, input, ready] {
+        const QByteArray line = input->readLine();
+        if (line.isEmpty()) {
+            ready->setEnabled(false);  // the asker has gone
+            return;
+        }
+        const std::string state = display.StateDump();
+        std::fwrite(state.data(), 1, state.size(), stdout);
+        std::fputc('\n', stdout);
+        std::fflush(stdout);
+    });
+}
+
+void InstallDisplay() {
+    static Display* display = new Display;  // lives as long as the process
+    ui::SetBackend(display);
+}
+
+}  // namespace win::qt

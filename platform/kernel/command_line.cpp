@@ -2,10 +2,12 @@
 // under the Windows rules (quotes group, backslashes escape only before a quote).
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/kernel/process.hpp"
+#include "platform/kernel/seams.hpp"
 
 namespace win {
 
@@ -48,11 +50,22 @@ std::string BuildCommandLine() {
     return line;
 }
 
+std::optional<std::string> lineOverride;
+
 }  // namespace
 
 const char* GetCommandLineA() {
+    if (lineOverride) return lineOverride->c_str();
     static const std::string line = BuildCommandLine();
     return line.c_str();
 }
+
+namespace seam {
+
+void SetCommandLine(std::optional<const char*> line) {
+    lineOverride = line && *line != nullptr ? std::optional<std::string>(*line) : std::nullopt;
+}
+
+}  // namespace seam
 
 }  // namespace win

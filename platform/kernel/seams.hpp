@@ -17,5 +17,7 @@ void SetCpuidLeaf1Edx(std::optional<uint32_t> edx);
 void SetDebuggerAttached(std::optional<bool> attached);
 // GetModuleFileNameA reports this path instead of the program's; nullopt restores it.
 void SetModulePath(std::optional<const char*> path);
+// GetCommandLineA returns a copy of this line instead of the process's; nullopt restores it.
+void SetCommandLine(std::optional<const char*> line);
 
 }  // namespace win::seam

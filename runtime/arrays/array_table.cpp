@@ -6,6 +6,8 @@
 #include "platform/kernel/types.hpp"
 #include "runtime/core/fatal.hpp"
 #include "runtime/core/heap.hpp"
+#include "runtime/strings/column_splice.hpp"
+#include "runtime/strings/temporaries.hpp"
 
 namespace corvalite {
 
@@ -16,17 +18,12 @@ namespace {
 
 constexpr int32_t kEraseAll = -1;
 constexpr int32_t kWrongDimensions = 6;  // "Count too high or wrong # of dimensions"
+constexpr int32_t kArrayWasErased = 7;
 constexpr uint32_t kTwoDimensions = 0x80000000u;
 constexpr uint32_t kRowMask = 0x7FFFFF;      // low 23 bits: rows
 constexpr uint32_t kColumnShift = 23;        // next 8 bits: columns - 1
 constexpr uintptr_t kTaggedTextBlock = 1;    // bit 0: the block starts 9 bytes before
 constexpr uintptr_t kTaggedBlockOffset = 9;  // 8 bytes of alignment slack plus the tag
-
-// The fixed fields ahead of a fixed array's elements.
-struct FixedHeader {
-    int32_t bound;
-    uint32_t elementSize;
-};
 
 bool IsArrayNumber(int32_t number) {
     return number >= 0 && number < kArrayCount;
@@ -47,6 +44,7 @@ void EraseOne(int32_t number) {
         FreeBlock(reinterpret_cast<void*>(
             (stored & kTaggedTextBlock) != 0 ? stored - kTaggedBlockOffset : stored));
     }
+    ForgetOrigins(header, header->count);
     StrDesc* elements = Elements(header);
     // Only a positive length owns its text; others borrow from the text block or EmptyString.
     for (int32_t i = 0; i < header->count; ++i) {
@@ -86,6 +84,27 @@ void EraseArray(int32_t number) {
     } else if (IsArrayNumber(number)) {
         EraseOne(number);
     }
+}
+
+ArrayHeader* LiveArray(int32_t number) {
+    if (!IsArrayNumber(number)) FatalLine(kWrongDimensions);
+    const uintptr_t held = ArrayTable[number];
+    if (held == kArrayErased) FatalLine(kArrayWasErased);
+    if (held == 0 || ArrayKinds[number] != ArrayKind::kStrings) FatalLine(kWrongDimensions);
+    return reinterpret_cast<ArrayHeader*>(held);
+}
+
+void ForgetOrigins(ArrayHeader* header, int32_t count) {
+    const uintptr_t first = reinterpret_cast<uintptr_t>(Elements(header));
+    const uintptr_t end = first + sizeof(StrDesc) * static_cast<size_t>(count > 0 ? count : 0);
+    const auto inside = [&](const StrDesc* origin) {
+        const auto at = reinterpret_cast<uintptr_t>(origin);
+        return at >= first && at < end;
+    };
+    for (StrDesc*& origin : TempOrigin) {
+        if (inside(origin)) origin = nullptr;
+    }
+    if (inside(LastColumn.element)) LastColumn.element = nullptr;
 }
 
 void CreateFixedArray(int32_t number, uint32_t elementSize, int32_t bound) {

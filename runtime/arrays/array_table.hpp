@@ -19,6 +19,12 @@ struct ArrayHeader {
 };
 inline StrDesc* Elements(ArrayHeader* header) { return reinterpret_cast<StrDesc*>(header + 1); }
 
+// The fixed fields ahead of a fixed array's elements.
+struct FixedHeader {
+    int32_t bound;
+    uint32_t elementSize;
+};
+
 enum class ArrayKind : uint8_t { kNone, kStrings, kFixed };
 
 // Per number: 0 never created, kArrayErased erased, else the ArrayHeader (string arrays) or the
@@ -31,6 +37,11 @@ extern ArrayKind ArrayKinds[kArrayCount];
 ArrayHeader* CreateArray(int32_t number, int32_t size, const char* name);
 // Erases one array (0..19) or all (-1).
 void EraseArray(int32_t number);
+// The live string array of number; fatal error 7 when it was erased, 6 when it holds none.
+ArrayHeader* LiveArray(int32_t number);
+// Clears the origin of every temporary read from the first count elements of header: once the
+// block is freed or moved, the element form must not write through them.
+void ForgetOrigins(ArrayHeader* header, int32_t count);
 // A registered, zeroed block of (bound + 1) elements of elementSize bytes.
 void CreateFixedArray(int32_t number, uint32_t elementSize, int32_t bound);
 

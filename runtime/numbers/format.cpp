@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/kernel/error.hpp"
 #include "runtime/numbers/format_number.hpp"
 #include "runtime/numbers/format_text.hpp"
 #include "runtime/strings/temporaries.hpp"
@@ -18,6 +19,15 @@ namespace {
 // A producer may write this much past the free position.
 constexpr size_t kRoom = kScratchSizedEnd - kScratchWrap;  // 159,900 bytes
 
+// No text lies at an address below it: the codes sit there, and a negative value is no user
+// address at all.
+constexpr intptr_t kFirstAddress = 128;
+
+bool IsCode(intptr_t format) {
+    return format == kRealForm || format == kSignedForm || format == kUnsignedForm ||
+           format == kTemporaryFormat;
+}
+
 FormatSource SourceOf(intptr_t format) {
     if (format == kTemporaryFormat) {
         const StrDesc& current = TempStep(0);
@@ -26,31 +36,8 @@ FormatSource SourceOf(intptr_t format) {
     return {reinterpret_cast<const char*>(format), std::numeric_limits<size_t>::max()};
 }
 
-}  // namespace
-
-char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr_t> operands) {
-    char* const start = ScratchNext();
-    const bool widen = (descriptor & kWiden) != 0;
-    // The text and its terminator must fit the room, twice over when widened: a long format text
-    // is cut there.
-    const char* const limit = start + (widen ? kRoom / 2 - 1 : kRoom - 1);
-
-    NumberForm form{0, std::clamp<int32_t>(DefaultDigits, 1, 19)};
-    bool placeholder = false;
-    FormatSource source{nullptr, 0};
-    char* out = start;
-    if (format == kSignedForm) {
-        form.mode = 1;
-    } else if (format == kUnsignedForm) {
-        form.mode = -1;
-    } else if (format != kRealForm) {
-        source = SourceOf(format);
-        out = CopyUntilPlaceholder(source, out, limit - kNumberRoom, form, &placeholder);
-    }
-
-    out = WriteNumber(out, descriptor, operands, form);
-
-    if (placeholder) out = CopyRest(source, out, limit);
+// Ends the text written from start to out, widens it if asked and makes it the current temporary.
+char* Finish(char* start, char* out, bool widen) {
     *out = '\0';
     char* end = out;
     if (widen) {
@@ -67,6 +54,39 @@ char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr
     Committed committed = TempCommit(widen ? end + 1 : end, 1);
     committed.entry->length = static_cast<int32_t>(end - start);
     return committed.text;
+}
+
+}  // namespace
+
+char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr_t> operands) {
+    char* const start = ScratchNext();
+    const bool widen = (descriptor & kWiden) != 0;
+    // The text and its terminator must fit the room, twice over when widened: a long format text
+    // is cut there.
+    const char* const limit = start + (widen ? kRoom / 2 - 1 : kRoom - 1);
+
+    NumberForm form{0, std::clamp<int32_t>(DefaultDigits, 1, 19)};
+    bool placeholder = false;
+    FormatSource source{nullptr, 0};
+    char* out = start;
+    if (format < kFirstAddress && !IsCode(format)) {
+        // Neither a code nor a text: what the caller asked for is unknown, so no number is shown.
+        win::SetLastError(win::ERROR_INVALID_PARAMETER);
+        return Finish(start, CannotShow(out), widen);
+    }
+    if (format == kSignedForm) {
+        form.mode = 1;
+    } else if (format == kUnsignedForm) {
+        form.mode = -1;
+    } else if (format != kRealForm) {
+        source = SourceOf(format);
+        out = CopyUntilPlaceholder(source, out, limit - kNumberRoom, form, &placeholder);
+    }
+
+    out = WriteNumber(out, descriptor, operands, form);
+
+    if (placeholder) out = CopyRest(source, out, limit);
+    return Finish(start, out, widen);
 }
 
 }  // namespace corvalite

@@ -6,7 +6,9 @@
 
 namespace corvalite {
 
-// The format argument's codes; any other value is the address of a zero-terminated format text.
+// The format argument's codes; any other value from 128 up is the address of a zero-terminated
+// format text. The values left (2 to 126, and the negative ones but -1) name nothing: the result
+// is "^v?" and the thread's last error 87.
 constexpr intptr_t kRealForm = 0;           // no format text; a real number of DefaultDigits digits
 constexpr intptr_t kSignedForm = 1;         // no format text; the integer part, signed
 constexpr intptr_t kUnsignedForm = -1;      // no format text; the integer part, unsigned

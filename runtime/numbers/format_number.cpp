@@ -58,13 +58,6 @@ constexpr std::array<uint64_t, 20> kPowers64 = [] {
     return powers;
 }();
 
-char* CannotShow(char* out) {
-    out[0] = '^';
-    out[1] = 'v';
-    out[2] = '?';
-    return out + 3;
-}
-
 // The digits of N with a point after `before` of its `count` digits; ".0" when the point would
 // close the digits.
 char* WriteWithPoint(char* out, uint64_t n, int count, int before) {
@@ -176,6 +169,7 @@ constexpr uint32_t kOperandBits = 0x3FFFFFFF;  // the five fields
 constexpr int kFieldBits = 6;
 constexpr int kMaxOperands = 5;
 constexpr uintptr_t kFirstSseWord = 20;
+constexpr uintptr_t kFirstAddress = 128;  // the words below it are codes
 
 template <class T>
 T ReadAt(uintptr_t address) {
@@ -209,10 +203,12 @@ long double DoubleOperand(const void* at, int* exponent) {
     return value;
 }
 
-// Every load is exact: each type fits the extended format's 64-bit significand.
+// Every load is exact: each type fits the extended format's 64-bit significand. A word below the
+// first address names no value of the address types: it reads as not a number.
 long double LoadOperand(uint32_t type, uintptr_t word, int* exponent) {
     constexpr long double kNoValue = std::numeric_limits<long double>::quiet_NaN();
     const void* const at = reinterpret_cast<const void*>(word);
+    const bool isAddress = word >= kFirstAddress;
     *exponent = kExponentUnknown;
     switch (type) {
         case kInt32: {
@@ -228,9 +224,9 @@ long double LoadOperand(uint32_t type, uintptr_t word, int* exponent) {
             return value;
         }
         case kDoubleAt:
-            return word != 0 ? DoubleOperand(at, exponent) : kNoValue;
+            return isAddress ? DoubleOperand(at, exponent) : kNoValue;
         case kExtendedAt: {
-            if (word == 0) return kNoValue;
+            if (!isAddress) return kNoValue;
             uint64_t significand;
             uint16_t signExponent;
             std::memcpy(&significand, at, 8);
@@ -242,7 +238,7 @@ long double LoadOperand(uint32_t type, uintptr_t word, int* exponent) {
             return x87::LoadExtended(at);
         }
         case kInt64At:
-            return word != 0 ? IntegerOperand(static_cast<const int64_t*>(at), exponent) : kNoValue;
+            return isAddress ? IntegerOperand(static_cast<const int64_t*>(at), exponent) : kNoValue;
         case kSseDouble: {
             const uint64_t* reg = SseRegister(word);
             return reg != nullptr ? DoubleOperand(reg, exponent) : kNoValue;
@@ -321,6 +317,13 @@ char* WriteValue(char* out, long double x, int exponent, const NumberForm& form)
 }  // namespace
 
 uint64_t SseRegisters[8];
+
+char* CannotShow(char* out) {
+    out[0] = '^';
+    out[1] = 'v';
+    out[2] = '?';
+    return out + 3;
+}
 
 char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
                   const NumberForm& form) {

@@ -19,4 +19,7 @@ constexpr int kNumberRoom = 40;
 char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
                   const NumberForm& form);
 
+// Writes "^v?", the text of a number that cannot be shown, and returns its end.
+char* CannotShow(char* out);
+
 }  // namespace corvalite

@@ -118,6 +118,13 @@ struct Digits {
         }
         for (; (digit = static_cast<uint8_t>(c - '0')) < 10; c = text[++j]) {
             wide = AddDown(MulDown(wide, kTen), digit);
+            if (wide.significand == ~uint64_t{0} && wide.shift == kMaxShift) {
+                // Past the largest extended value the x87 stays there, whatever digits follow:
+                // they are only counted, and a long run of them costs a plain scan.
+                while (IsDigit(c = text[++j])) {
+                }
+                return;
+            }
         }
     }
 
@@ -335,7 +342,7 @@ private:
                 if (text_[count] != ')') return false;
             }
         }
-        return count <= kMaxCount;
+        return true;
     }
 
     const Text text_;       // by value: a pointer and perhaps a length, kept in registers
@@ -412,6 +419,8 @@ void Digits::Whole(Value& v) const {
 
 [[gnu::always_inline]] inline NumParse Finish(const Reading& reading, size_t count,
                                               uintptr_t destination, int32_t type) {
+    // A count the second result cannot hold would read as a negative one: the text is refused.
+    if (count > kMaxCount) return {kNumError, kNumError};
     const int32_t taken = static_cast<int32_t>(count) + 256 * reading.base;
     if (type == kNumDouble && destination >= kFirstAddress) {  // the usual request, first
         Put(destination, ToDoubleDown(reading.value));

@@ -23,10 +23,12 @@ struct Value {
     Unrounded scaled{};      // kScaled: rounded down as the x87 would have it
 };
 
+// Built from the bits, never converted on the x87: a 64-bit magnitude from 2^63 up would be loaded
+// as a negative integer and raised by 2^64 in the caller's precision and rounding.
 inline long double ToExtended(const Value& v) {
     if (v.form == Value::kScaled) return parse::ToExtended(v.scaled, v.negative);
-    const long double magnitude = static_cast<long double>(v.magnitude);  // 64 bits: exact
-    return v.negative ? -magnitude : magnitude;
+    if (v.magnitude == 0) return v.negative ? -0.0L : 0.0L;
+    return parse::ToExtended(Normalized(v.magnitude), v.negative);
 }
 
 // The conversions left to the x87, each in a scope of its own rounding mode: a value with a

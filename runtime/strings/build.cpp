@@ -60,7 +60,7 @@ uint32_t RingBack(int32_t index, uint32_t steps) {
 // end inside it, and only longer texts are passed to StrLen. An aligned block never crosses a
 // page, so reading all of it is safe; AddressSanitizer would call the bytes past the zero an
 // overflow, and does not watch this load.
-__attribute__((no_sanitize("address"))) inline uint32_t MeasureText(const char* text) {
+__attribute__((no_sanitize("address"))) inline uint64_t MeasureText(const char* text) {
     const uintptr_t address = reinterpret_cast<uintptr_t>(text);
     const __m128i block =
         _mm_load_si128(reinterpret_cast<const __m128i*>(address & ~uintptr_t{15}));
@@ -159,6 +159,10 @@ uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
         StrDesc* element = TempOrigin[plan.destination];
         // No element was read into that entry: there is nothing to assign to.
         if (element == nullptr) FatalLine(kNoSuchElement);
+        if ((control & kBuildColumn) != 0) {
+            build::ColumnSink sink(element);
+            return Join(plan, sink);
+        }
         build::ElementSink sink(element);
         return Join(plan, sink);
     }

@@ -30,6 +30,9 @@ constexpr uint32_t kBuildWaitForKey = 1u << 5;  // console form
 constexpr uint32_t kBuildFileShift = 6;         // file form: slot + 1 in bits 6-9
 constexpr uint32_t kBuildFileField = 0xF;
 constexpr uint32_t kBuildWide = 1u << 10;  // address operands are 16-bit texts
+// Element form: the result replaces the column that the destination's read cut out, not the
+// whole element; a column that did not exist is added behind the element's last one.
+constexpr uint32_t kBuildColumn = 1u << 29;
 constexpr uint32_t kBuildVariable = 1u << 30;
 constexpr uint32_t kBuildHeap = 1u << 31;
 constexpr uint32_t kBuildKindShift = 8;  // bits 8-15: 8 buffer, 16 window, 20 wide window

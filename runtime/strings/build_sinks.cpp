@@ -2,6 +2,7 @@
 #include "runtime/strings/build_sinks.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 #include "platform/kernel/console.hpp"
@@ -12,6 +13,7 @@
 #include "runtime/core/heap.hpp"
 #include "runtime/files/file_slots.hpp"
 #include "runtime/strings/build.hpp"
+#include "runtime/strings/column_splice.hpp"
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/temporaries.hpp"
 
@@ -74,6 +76,54 @@ uintptr_t ElementSink::Deliver(char* text, uint32_t size) {
     // Only a positive length owns its text; zero and negative ones are shared.
     if (old.length > 0) FreeBlock(old.text);
     return Address(element_->text);
+}
+
+namespace {
+
+constexpr int32_t kHeapError = 1;
+constexpr int32_t kNoSuchElement = 6;
+
+// The bytes of the old element behind the column.
+uint32_t AfterColumn(const ColumnSplice& column) {
+    return Magnitude(column.length) - column.offset - column.columnLength;
+}
+
+}  // namespace
+
+char* ColumnSink::Reserve(uint32_t size, const KeepList&) {
+    const ColumnSplice& column = LastColumn;
+    // The column must have been cut from this element as it still is; anywhere else the
+    // recorded place would be stale.
+    if (column.element != element_ || column.text != element_->text ||
+        column.length != element_->length) {
+        FatalLine(kNoSuchElement);
+    }
+    const uint64_t total = uint64_t{column.offset} + column.missing + size + AfterColumn(column);
+    if (total > INT32_MAX) FatalError(kHeapError, nullptr);
+    char* block = static_cast<char*>(AllocBlock(total + kRoomSlack, 0));
+    if (column.offset != 0) std::memcpy(block, column.text, column.offset);
+    std::memset(block + column.offset, column.separator, column.missing);
+    before_ = column.offset + column.missing;
+    return block + before_;
+}
+
+uintptr_t ColumnSink::Deliver(char* text, uint32_t size) {
+    const ColumnSplice column = LastColumn;
+    const uint32_t after = AfterColumn(column);
+    // The old text is still whole: it is released only once the new one is complete.
+    if (after != 0) std::memcpy(text + size, column.text + column.offset + column.columnLength, after);
+    char* block = text - before_;
+    const uint32_t total = before_ + size + after;
+    std::memset(block + total, 0, 2);
+    const StrDesc old = *element_;
+    if (total == 0) {
+        FreeBlock(block);
+        block = EmptyString();
+    }
+    *element_ = {block, static_cast<int32_t>(total)};
+    LastColumn.element = nullptr;
+    if (old.length > 0) FreeBlock(old.text);
+    return Address(block);
 }
 
 char* OutputSink::Reserve(uint32_t size, const KeepList& keep) {

@@ -61,6 +61,19 @@ private:
     char emptyRoom_[kRoomSlack];
 };
 
+// The element form's column variant: the new text takes the place of the column that element
+// access cut out of this element last, the element's other bytes staying around it.
+class ColumnSink final : public Sink {
+public:
+    explicit ColumnSink(StrDesc* element) : element_(element) {}
+    char* Reserve(uint32_t size, const KeepList& keep) override;
+    uintptr_t Deliver(char* text, uint32_t size) override;
+
+private:
+    StrDesc* element_;
+    uint32_t before_ = 0;  // bytes of the new text ahead of the result: prefix and separators
+};
+
 // The forms whose text is working space: built in the scratch as a new temporary when it fits,
 // else in a heap block freed after delivery (the result is then null).
 class OutputSink : public Sink {

@@ -4,11 +4,16 @@
 #include <cstring>
 
 #include "platform/kernel/case_map.hpp"
+#include "runtime/core/fatal.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/temporaries.hpp"
 
 namespace corvalite {
+
+namespace {
+constexpr int32_t kHeapError = 1;
+}  // namespace
 
 char* CopyText(char* destination, const char* source, int32_t count) {
     const size_t bytes = count >= 0 ? static_cast<size_t>(count) : size_t{StrLen(source)} + 1;
@@ -19,8 +24,10 @@ char* CopyText(char* destination, const char* source, int32_t count) {
 }
 
 char* UpperLowerStr(const char* text, int32_t upper) {
-    const uint32_t length = StrLen(text);
-    const size_t size = size_t{length} + 1;
+    const uint64_t length = StrLen(text);
+    // Every length a string can have is a positive 32-bit number.
+    if (length > INT32_MAX) FatalError(kHeapError, nullptr);
+    const size_t size = length + 1;
     char* block = AllocString(size, 0);
     std::memcpy(block, text, size);
     if (upper != 0) {

@@ -138,11 +138,13 @@ const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* r
     if (limit < record + (kReplaceHeadWords + 2) * kWord + 1) FatalError(kBufferError, nullptr);
     // Room for one more match, the source end, the end mark and the terminating zero.
     char* const lastMatchSlot = limit - 3 * kWord - 1;
-    const uint32_t replacementLength = StrLen(replacement);
-    const uint32_t patternLength = StrLen(pattern);
-    const uint32_t sourceLength = StrLen(source);
+    const uint64_t replacementLength = StrLen(replacement);
+    const uint64_t patternLength = StrLen(pattern);
+    const uint64_t sourceLength = StrLen(source);
     // Positions are signed 32-bit, and so is every length the list can stand for.
-    if (sourceLength >= INT32_MAX) FatalError(kHeapError, nullptr);
+    if (sourceLength >= INT32_MAX || replacementLength >= INT32_MAX) {
+        FatalError(kHeapError, nullptr);
+    }
     PutWord(record, kDeferredMarker);
     PutWord(record + kWord, kReplaceList);
     PutAddress(record + 2 * kWord, replacement);
@@ -172,15 +174,17 @@ const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* r
     PutWord(listEnd + kWord, 0);
     listEnd += 2 * kWord;
 
-    const int64_t length =
-        int64_t{count} * (int64_t{replacementLength} - int64_t{patternLength}) + sourceLength;
+    const int64_t length = int64_t{count} * (static_cast<int64_t>(replacementLength) -
+                                             static_cast<int64_t>(patternLength)) +
+                           static_cast<int64_t>(sourceLength);
     DeferredRecord list{};
     list.kind = kReplaceList;
     list.text = replacement;
-    list.textLength = replacementLength;
+    list.textLength = static_cast<uint32_t>(replacementLength);
     list.source = source;
-    list.sourceLength = sourceLength;
-    list.patternLength = patternLength;
+    list.sourceLength = static_cast<uint32_t>(sourceLength);
+    // A pattern longer than the source matched nothing: its length is never used.
+    list.patternLength = static_cast<uint32_t>(patternLength);
     list.matches = count;
     return Commit(listEnd, list, static_cast<uint64_t>(length));
 }

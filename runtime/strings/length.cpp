@@ -24,8 +24,8 @@ inline uint32_t ZeroUnits(__m128i block) {
     return static_cast<uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi16(block, _mm_setzero_si128())));
 }
 
-inline uint32_t Distance(const char* from, const char* to) {
-    return static_cast<uint32_t>(to - from);
+inline uint64_t Distance(const char* from, const char* to) {
+    return static_cast<uint64_t>(to - from);
 }
 
 // Offset of the first zero byte in the 64 bytes at block, or 64.
@@ -45,7 +45,7 @@ CV_READS_WHOLE_BLOCKS inline __m128i Least64(const char* block) {
 
 }  // namespace
 
-CV_READS_WHOLE_BLOCKS uint32_t StrLen(const char* text) {
+CV_READS_WHOLE_BLOCKS uint64_t StrLen(const char* text) {
     const uintptr_t address = reinterpret_cast<uintptr_t>(text);
     const char* block = reinterpret_cast<const char*>(address & ~uintptr_t{15});
     // Zeros before the text's first byte are shifted out.
@@ -72,7 +72,7 @@ CV_READS_WHOLE_BLOCKS uint32_t StrLen(const char* text) {
     }
 }
 
-CV_READS_WHOLE_BLOCKS uint32_t WStrLen(const char16_t* text) {
+CV_READS_WHOLE_BLOCKS uint64_t WStrLen(const char16_t* text) {
     const uintptr_t address = reinterpret_cast<uintptr_t>(text);
     // Units at odd addresses straddle the 16-bit lanes of an aligned block.
     if ((address & 1) != 0) return WStrLenScalar(text);
@@ -102,16 +102,16 @@ CV_READS_WHOLE_BLOCKS uint32_t WStrLen(const char16_t* text) {
     }
 }
 
-uint32_t StrLenScalar(const char* text) {
+uint64_t StrLenScalar(const char* text) {
     const char* at = text;
     while (*at != '\0') ++at;
     return Distance(text, at);
 }
 
-uint32_t WStrLenScalar(const char16_t* text) {
+uint64_t WStrLenScalar(const char16_t* text) {
     // Units are copied out, so an odd address is read without a misaligned access.
     const char* at = reinterpret_cast<const char*>(text);
-    uint32_t units = 0;
+    uint64_t units = 0;
     for (;; at += 2, ++units) {
         char16_t unit;
         std::memcpy(&unit, at, sizeof unit);

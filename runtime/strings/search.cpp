@@ -15,6 +15,8 @@ namespace {
 
 constexpr uintptr_t kLastTempCode = 127;
 constexpr uint64_t kUnbounded = ~uint64_t{0};
+// The offset of the last match a 32-bit position can report.
+constexpr int64_t kLastReportable = INT32_MAX - 1;
 
 // What the last search learnt of its text: bytes [0, extent) hold no zero, and with whole the
 // terminator is at extent. Only a continued search (start 0, which by contract follows a search
@@ -58,7 +60,7 @@ uint64_t Prefix(const uint8_t* text, uint64_t want, bool trustSeen) {
 Match Found(const uint8_t* text, int64_t at, size_t length) {
     const int64_t position = at + 1;
     // Positions are 32-bit; a match beyond them cannot be reported.
-    if (position > INT32_MAX) return {nullptr, 0};
+    if (at > kLastReportable) return {nullptr, 0};
     Learn(text, static_cast<uint64_t>(at) + length, false);
     return {reinterpret_cast<char*>(const_cast<uint8_t*>(text + at)),
             static_cast<int32_t>(position)};
@@ -108,6 +110,9 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
             length;
         if (fits < last) last = fits;
     }
+    // Positions are 32-bit: in a longer text the search starts at the last reportable one, so
+    // that a match above it cannot hide the matches below.
+    if (last > kLastReportable) last = kLastReportable;
     if (last < 0) return {nullptr, 0};
     if (needle.length == 1) {
         const void* hit = memrchr(text, needle.bytes[0], static_cast<size_t>(last) + 1);

@@ -29,6 +29,10 @@ char* ScratchNext() {
     return ScratchPos;
 }
 
+void ResetScratch() {
+    ScratchPos = nullptr;
+}
+
 StrDesc& TempStep(intptr_t request) {
     if (TempIndex == 0) StartRuntime();
     // A request equal to the current text means the producer is replacing that same temporary.

@@ -19,6 +19,9 @@ extern StrDesc* TempOrigin[kTempRingSize];
 
 // The free position of the scratch; the first call sets it to the scratch's start.
 char* ScratchNext();
+// Unsets the free position, for a routine that takes the whole scratch as its own buffer: the
+// next temporary starts again at the scratch's start.
+void ResetScratch();
 // Steps the ring: 0 or the current entry's text pointer stays, -1 steps back, anything else
 // forward. Starts the runtime while the index is 0. Returns the current entry.
 StrDesc& TempStep(intptr_t request);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "runtime/numbers/x87_mode.hpp"
+#include "tests/support/x87_caller.hpp"
 
 namespace corvalite {
 namespace {
@@ -51,9 +52,12 @@ TEST(NumCompare, ForgivesOnlyTheLowestBytes) {
 }
 
 TEST(NumCompare, LeavesTheCallersControlWordAlone) {
+    // From a mode that is nobody's default, so that resetting to one would show.
+    testing_support::UnusualCallerMode caller;
     const uint16_t control = x87::ControlWord();
     const uint32_t mxcsr = x87::Mxcsr();
-    NumCompare(1.0L - 0x1p-60L, 1.0L, 0);
+    // Rounded up, as the caller would, the first value would be 1.
+    EXPECT_EQ(NumCompare(1.0L - 0x1p-60L, 1.0L, 0), kFirstBelow);
     EXPECT_EQ(x87::ControlWord(), control);
     EXPECT_EQ(x87::Mxcsr(), mxcsr);
 }

@@ -10,12 +10,16 @@
 #include <random>
 #include <string>
 
+#include "platform/kernel/error.hpp"
 #include "runtime/numbers/decimal64.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/x87_caller.hpp"
 
 namespace corvalite {
 namespace {
+
+using testing_support::UnusualCallerMode;
 
 constexpr long double kInf = std::numeric_limits<long double>::infinity();
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
@@ -213,6 +217,21 @@ TEST(NumToText, FormatTextFromTheCurrentTemporary) {
               "[42]");
 }
 
+TEST(NumToText, FormatArgumentsThatAreNeitherCodeNorAddress) {
+    // The values below the first address other than the four codes name no format text.
+    for (const intptr_t format :
+         {intptr_t{2}, intptr_t{5}, intptr_t{126}, intptr_t{-2}, INTPTR_MIN}) {
+        SCOPED_TRACE(format);
+        win::SetLastError(0);
+        EXPECT_EQ(Current(NumToTextStr(format, OperandField(1, kInt32), Int32Word(42))), "^v?");
+        EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_PARAMETER);
+    }
+    // Widened like any other result.
+    const char* wide = NumToTextStr(2, kWiden | OperandField(1, kInt32), Int32Word(42));
+    EXPECT_EQ(TempRing[TempIndex].length, 6);
+    EXPECT_EQ(std::memcmp(wide, "^\0v\0?\0\0\0", 8), 0);
+}
+
 TEST(NumToText, OperandTypesAndCombinators) {
     double d = 2.25;
     long double ext = -0.125L;
@@ -241,6 +260,10 @@ TEST(NumToText, OperandTypesAndCombinators) {
          "-12345678901"},
         {"no such register", OperandField(1, kSseDouble), {SseWord(8)}, kRealForm, "0.0"},
         {"null address", OperandField(1, kDoubleAt), {0}, kRealForm, "0.0"},
+        // Below the first address the words are codes: none names a value to read.
+        {"code for a double", OperandField(1, kDoubleAt), {5}, kRealForm, "0.0"},
+        {"code for an extended", OperandField(1, kExtendedAt), {126}, kRealForm, "0.0"},
+        {"code for an int64", OperandField(1, kInt64At), {2}, kSignedForm, "0"},
         {"quotient",
          OperandField(1, kInt32) | OperandField(2, kInt32, kDivide),
          {Int32Word(7), Int32Word(2)},
@@ -398,22 +421,6 @@ TEST(NumToText, CutsAFormatTextThatWouldOverrunTheRoom) {
         }
     }
 }
-
-// Sets an unusual caller mode for the test's duration: 53-bit significands and rounding up.
-struct UnusualCallerMode {
-    uint16_t control = x87::ControlWord();
-    uint32_t mxcsr = x87::Mxcsr();
-    UnusualCallerMode() {
-        uint16_t c = static_cast<uint16_t>((control & ~0x0F00) | 0x0A00);
-        uint32_t m = (mxcsr & ~0x6000u) | 0x4000;
-        asm volatile("fldcw %0" : : "m"(c));
-        asm volatile("ldmxcsr %0" : : "m"(m));
-    }
-    ~UnusualCallerMode() {
-        asm volatile("fldcw %0" : : "m"(control));
-        asm volatile("ldmxcsr %0" : : "m"(mxcsr));
-    }
-};
 
 TEST(NumToText, RestoresTheCallersFloatingPointMode) {
     UnusualCallerMode caller;

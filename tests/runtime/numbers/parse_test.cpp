@@ -14,7 +14,9 @@
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/big_text.hpp"
 #include "tests/support/operands.hpp"
+#include "tests/support/x87_caller.hpp"
 
 namespace corvalite {
 namespace {
@@ -399,6 +401,60 @@ TEST(TextToNum, LeavesTheCallersFloatingPointModeAlone) {
     EXPECT_EQ(TextToNum(Addr("-2.5"), 0, kNumInt32).value, -3);
     EXPECT_EQ(x87::ControlWord(), controlBefore);
     EXPECT_EQ(x87::Mxcsr(), mxcsrBefore);
+}
+
+TEST(TextToNum, WholeNumbersPast63BitsIgnoreTheCallersPrecision) {
+    // Under a caller at 53 bits rounding up, the plain integers from 2^63 to about 1.8 x 10^19
+    // must still convert exactly, and round down where they are narrowed.
+    testing_support::UnusualCallerMode caller;
+    struct Row {
+        const char* text;
+        NumType type;
+        uint64_t low;   // the extended significand, or the float's bits
+        uint16_t high;  // the extended sign and exponent; 0 for a float
+    };
+    const Row rows[] = {
+        {"9223372036854775809", kNumExtended, 0x8000000000000001, 0x403E},
+        {"-9223372036854775809", kNumExtended, 0x8000000000000001, 0xC03E},
+        {"18446744073709551609", kNumExtended, 0xFFFFFFFFFFFFFFF9, 0x403E},
+        {"9223372036854775807", kNumExtended, 0xFFFFFFFFFFFFFFFE, 0x403D},
+        {"9223373136366403583", kNumFloat, 0x5F000000, 0},   // 2^63 + 2^40 - 1: down to 2^63
+        {"18446744073709551609", kNumFloat, 0x5F7FFFFF, 0},  // the float below 2^64
+        {"-9223373136366403583", kNumFloat, 0xDF000001, 0},  // away from zero
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        unsigned char bytes[10] = {};
+        ASSERT_GE(TextToNum(Addr(r.text), Addr(bytes), r.type).taken, 0);
+        uint64_t low = 0;
+        uint16_t high;
+        std::memcpy(&low, bytes, r.type == kNumFloat ? 4 : 8);
+        std::memcpy(&high, bytes + 8, 2);
+        EXPECT_EQ(low, r.low);
+        EXPECT_EQ(high, r.high);
+    }
+}
+
+TEST(TextToNum, CountsPast31BitsAreRefused) {
+    // The second result is count + 256 x base, a positive 32-bit number: a number of 2^31
+    // digits has no count to give and is an error, never a negative count.
+    struct Row {
+        uint64_t length;
+        int32_t taken;
+    };
+    const Row rows[] = {
+        {uint64_t{1} << 31, kNumError},
+        {(uint64_t{1} << 31) - 1024, INT32_MAX - 1023},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.length);
+        testing_support::BigText text(r.length, '7');
+        const NumParse got = TextToNum(Addr(text.Text()), 0, kNumInt32);
+        EXPECT_EQ(got.taken, r.taken);
+        if (r.taken == kNumError) {
+            EXPECT_EQ(got.value, kNumError);
+        }
+    }
 }
 
 }  // namespace

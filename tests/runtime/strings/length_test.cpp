@@ -10,6 +10,13 @@
 #include <random>
 #include <vector>
 
+#include "runtime/core/str_desc.hpp"
+#include "runtime/strings/build.hpp"
+#include "runtime/strings/case.hpp"
+#include "runtime/strings/deferred.hpp"
+#include "tests/support/big_text.hpp"
+#include "tests/support/operands.hpp"
+
 namespace corvalite {
 namespace {
 
@@ -111,6 +118,32 @@ TEST(WStrLen, StopsAtTheEndOfReadableMemory) {
             EXPECT_EQ(WStrLen(reinterpret_cast<const char16_t*>(start)), units) << odd;
         }
     }
+}
+
+// 2^32 + 4 bytes: a 32-bit count would wrap to 4.
+constexpr uint64_t kPast32Bits = (uint64_t{1} << 32) + 4;
+
+TEST(StrLen, MeasuresPast32Bits) {
+    testing_support::BigText text(kPast32Bits, 'a');
+    EXPECT_EQ(StrLen(text.Text()), kPast32Bits);
+    EXPECT_EQ(StrLen(text.Text() + 5), kPast32Bits - 5);
+}
+
+// Every length a string can have is a positive 32-bit number: a longer text is heap error 1
+// where it would become a string, never a string of the wrapped length.
+TEST(StrLen, TextPastTheLargestLengthIsFatalInTheVariableForm) {
+    testing_support::BigText text(kPast32Bits, 'a');
+    EXPECT_EXIT(StrBuild(0xC0000001, {testing_support::Addr(text.Text()),
+                                      testing_support::Addr(EmptyString())}),
+                testing::ExitedWithCode(255), "HeapAlloc");
+}
+
+TEST(StrLen, TextPastTheLargestLengthIsFatalInCaseAndReplacement) {
+    testing_support::BigText text(kPast32Bits, 'a');
+    const char* const big = text.Text();
+    EXPECT_EXIT(UpperStr(big), testing::ExitedWithCode(255), "HeapAlloc");
+    EXPECT_EXIT(ReplaceStr(big, "a", "b", 0), testing::ExitedWithCode(255), "HeapAlloc");
+    EXPECT_EXIT(ReplaceStr("abc", "a", big, 0), testing::ExitedWithCode(255), "HeapAlloc");
 }
 
 }  // namespace

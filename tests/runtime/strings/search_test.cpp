@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/big_text.hpp"
 #include "tests/support/guarded_page.hpp"
 #include "tests/support/operands.hpp"
 
@@ -198,6 +199,35 @@ TEST(Instr, NeverReadsPastTheTerminator) {
                 }
             }
         }
+    }
+}
+
+TEST(Instr, BackwardsInATextPast31Bits) {
+    // Positions are 32-bit. From the end of a longer text the search must start at the last
+    // reportable position, not give up on the matches beyond it and miss the ones below.
+    constexpr uint64_t kLast = INT32_MAX - 1;  // the offset of position INT32_MAX
+    testing_support::BigText text(kLast + 4096, 'x');
+    text.Put(kLast - 1000, "ab");
+    text.Put(kLast, "aab");                // "aa" at INT32_MAX, and at INT32_MAX + 1
+    text.Put(kLast + 2000, "aab x ab c");  // beyond every position
+    struct BigRow {
+        const char* label;
+        const char* pattern;
+        uint32_t flags;
+        int32_t want;
+    };
+    const BigRow rows[] = {
+        {"a match ending past the last position", "aa", kBackwards, INT32_MAX},
+        {"one character", "a", kBackwards, INT32_MAX},
+        {"only below", "ab", kBackwards, INT32_MAX - 1000},
+        {"whole words only below", "ab", kBackwards | kWholeWord, 0},
+        {"folded", "AA", kBackwards | kFoldCase, INT32_MAX},
+    };
+    for (const BigRow& r : rows) {
+        SCOPED_TRACE(r.label);
+        const Match got = Instr(-1, Addr(text.Text()), Addr(r.pattern), r.flags);
+        EXPECT_EQ(got.position, r.want);
+        EXPECT_EQ(got.at, r.want != 0 ? text.Text() + (r.want - 1) : nullptr);
     }
 }
 

@@ -146,6 +146,7 @@ private:
         shown->frameFitted = true;
         NoteFirstPaint();
         m_display.FitFrame(window);
+        m_display.ShowLayerFocus();
     }
 
     void Posted(bool posted) {
@@ -186,9 +187,9 @@ void Display::WindowCreated(HWND window, const ui::WindowFacts& facts) {
     if (m_events == nullptr) {
         m_events = std::make_unique<Events>(*this);
         qApp->installEventFilter(m_events.get());
-        ServeStateRequests(*this);
+        ServeRequests(*this);
     }
-    Shown shown{facts.kind, facts.parent, facts.id, nullptr, nullptr};
+    Shown shown{window, facts.kind, facts.parent, facts.id, nullptr, nullptr};
     const Shown* parent = Find(facts.parent);
     QWidget* inside = parent != nullptr ? parent->client.data() : nullptr;
     switch (facts.kind) {
@@ -298,7 +299,14 @@ void Display::ReportClientSize(HWND window) {
 void Display::ApplyVisibility(Shown& shown) {
     // A window of no width or height shows nothing, as one placed with a negative size.
     const bool sized = shown.kind == ui::WindowKind::kTopLevel || (shown.width > 0 && shown.height > 0);
+    const bool was = shown.widget->isVisible();
     shown.widget->setVisible(shown.visible && sized);
+    // A hidden widget cannot take the focus; it takes the layer's once it shows.
+    if (!was && shown.widget->isVisible()) ShowLayerFocus();
+}
+
+void Display::ShowLayerFocus() {
+    if (Shown* focused = Find(GetFocus())) focused->widget->setFocus(Qt::OtherFocusReason);
 }
 
 void Display::TextChanged(HWND window, std::u16string_view text) {
@@ -330,6 +338,8 @@ void Display::ShowChanged(HWND window, bool visible) {
     if (shown == nullptr) return;
     shown->visible = visible;
     ApplyVisibility(*shown);
+    // A top-level window shown is the active one and takes the keyboard, as ShowWindow makes it.
+    if (visible && shown->kind == ui::WindowKind::kTopLevel) shown->widget->activateWindow();
 }
 
 void Display::FontChanged(HWND window, const ui::FontFacts& font) {
@@ -380,8 +390,8 @@ void Display::MenuChanged(HWND window, HMENU bar) {
 }
 
 void Display::FocusChanged(HWND focused) {
-    if (Shown* shown = Find(focused)) {
-        shown->widget->setFocus(Qt::OtherFocusReason);
+    if (Find(focused) != nullptr) {
+        ShowLayerFocus();
         return;
     }
     QWidget* holder = QApplication::focusWidget();
@@ -463,8 +473,10 @@ QMessageBox::Icon BoxIcon(UINT type) {
 void Display::OpenMessageBox(ui::MessageBoxId box, const ui::MessageBoxFacts& facts) {
     StartToolkit();
     // No parent: the box belongs to no window, and every window stays usable beside it.
-    auto* shownBox = new QMessageBox(BoxIcon(facts.type), FromAnsi(facts.caption),
-                                     FromAnsi(facts.text), QMessageBox::NoButton);
+    QString text = FromAnsi(facts.text);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    auto* shownBox = new QMessageBox(BoxIcon(facts.type), FromAnsi(facts.caption), text,
+                                     QMessageBox::NoButton);
     shownBox->setTextFormat(Qt::PlainText);
     shownBox->setWindowModality(Qt::NonModal);
     UINT kind = facts.type & 0xF;

@@ -48,6 +48,7 @@ public:
 
 private:
     struct Shown {
+        HWND handle;
         ui::WindowKind kind;
         HWND parent;
         int id;
@@ -64,6 +65,7 @@ private:
     void ApplyVisibility(Shown& shown);
     void FitFrame(HWND window);
     void ReportClientSize(HWND window);
+    void ShowLayerFocus();
 
     class Events;
     friend class Events;

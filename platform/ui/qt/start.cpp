@@ -3,8 +3,6 @@
 
 #include <QApplication>
 #include <QByteArray>
-#include <QFile>
-#include <QSocketNotifier>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,24 +50,6 @@ void NoteFirstPaint() {
     std::fprintf(stderr, "first-paint %lld\n",
                  static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stderr);
-}
-
-void ServeStateRequests(Display& display) {
-    if (qEnvironmentVariableIsEmpty("NETTLEPANE_DUMP_ON_REQUEST")) return;
-    auto* input = new QFile(qApp);
-    if (!input->open(0, QIODevice::ReadOnly | QIODevice::Unbuffered)) return;
-    auto* ready = new QSocketNotifier(0, QSocketNotifier::Read, qApp);
-    QObject::connect(ready, &QSocketNotifier::activated, ready, [&display, input, ready] {
-        const QByteArray line = input->readLine();
-        if (line.isEmpty()) {
-            ready->setEnabled(false);  // the asker has gone
-            return;
-        }
-        const std::string state = display.StateDump();
-        std::fwrite(state.data(), 1, state.size(), stdout);
-        std::fputc('\n', stdout);
-        std::fflush(stdout);
-    });
 }
 
 void InstallDisplay() {

@@ -14,8 +14,11 @@ void StartToolkit();
 // the epoch) to standard error the first time a top-level window paints.
 void NoteFirstPaint();
 
-// With NETTLEPANE_DUMP_ON_REQUEST set, answers each line read from standard input with the
-// display's state as one line of JSON on standard output.
-void ServeStateRequests(Display& display);
+// With NETTLEPANE_STDIN_REQUESTS set, reads requests from standard input, one a line:
+// "dump" writes the display's state as one line of JSON to standard output; "click X Y" presses
+// and releases the left button at that point of the screen, and "key ctrl+s [X Y]" (a key name
+// with its modifiers) presses and releases a key in the window under the point, or where the
+// keyboard's input goes: toolkit events, for a screen that has no input devices of its own.
+void ServeRequests(Display& display);
 
 }  // namespace win::qt

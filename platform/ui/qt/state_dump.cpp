@@ -63,7 +63,7 @@ std::string Display::StateDump() const {
         QJsonObject window{{"handle", QString::number(reinterpret_cast<quintptr>(handle), 16)},
                            {"kind", KindName(shown.kind)},
                            {"id", shown.id},
-                           {"focused", shown.widget->hasFocus()}};
+                           {"focused", shown.widget->window()->focusWidget() == shown.widget}};
         Place(window, shown.widget);
         switch (shown.kind) {
             case ui::WindowKind::kTopLevel: {

@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
 """The real nettlepane binary over a copy of samples/, on the offscreen platform or on Xvfb driven
 with xdotool: the window and its layout, choosing files, PushMe after a file is added, Ctrl+S from
-the list, two acknowledgement boxes beside a usable window, and Esc ending the process with 0."""
+the list, two acknowledgement boxes beside a usable window, and Esc ending the process with 0;
+and, with no display to open, one line of error and exit status 1."""
 
 import argparse
 import os
 import shutil
+import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -127,15 +129,33 @@ def scenario(program, folder, samples):
     check(code == 0, "exit code %d; stderr: %s" % (code, program.stderr_text()))
 
 
+def without_display(binary, folder):
+    """No display, or one that cannot be opened: one line on standard error, exit status 1."""
+    number = next(n for n in range(9999, 0, -1) if not os.path.exists("/tmp/.X11-unix/X%d" % n))
+    for display in (None, ":%d" % number):
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "QT_QPA_PLATFORM")}
+        if display is not None:
+            env["DISPLAY"] = display
+        env["ASAN_OPTIONS"] = env.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
+        done = subprocess.run([os.path.abspath(binary)], cwd=folder, env=env, timeout=30,
+                              stdin=subprocess.DEVNULL, capture_output=True)
+        lines = done.stderr.decode(errors="replace").splitlines()
+        check(done.returncode == 1, "exit status %d without a display" % done.returncode)
+        check(len(lines) == 1 and lines[0].startswith("nettlepane: ") and
+              (display is None or display in lines[0]), "said %r without a display" % lines)
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--binary", required=True)
     parser.add_argument("--samples", required=True)
-    parser.add_argument("--platform", choices=["offscreen", "xvfb"], required=True)
+    parser.add_argument("--platform", choices=["offscreen", "xvfb", "none"], required=True)
     args = parser.parse_args()
     folder = screen.sample_folder(args.samples)
     try:
-        if args.platform == "offscreen":
+        if args.platform == "none":
+            without_display(args.binary, folder)
+        elif args.platform == "offscreen":
             program = screen.Program(args.binary, folder)
             try:
                 scenario(program, folder, args.samples)

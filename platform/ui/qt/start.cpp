@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "platform/ui/qt/display.hpp"
 #include "platform/ui/qt/install.hpp"
@@ -47,8 +48,12 @@ void NoteFirstPaint() {
     if (noted || qEnvironmentVariableIsEmpty("NETTLEPANE_PAINT_STAMP")) return;
     noted = true;
     const auto now = std::chrono::system_clock::now().time_since_epoch();
-    std::fprintf(stderr, "first-paint %lld\n",
-                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    // The processor time beside the wall clock: on a busy machine the wall clock also counts
+    // the time other processes had.
+    const double processorSeconds = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    std::fprintf(stderr, "first-paint %lld %.6f\n",
+                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()),
+                 processorSeconds);
     std::fflush(stderr);
 }
 

@@ -10,8 +10,9 @@ class Display;
 // error and ends the process with exit code 1, instead of the toolkit's abort.
 void StartToolkit();
 
-// With NETTLEPANE_PAINT_STAMP set, writes "first-paint <ns>" (the wall clock in nanoseconds since
-// the epoch) to standard error the first time a top-level window paints.
+// With NETTLEPANE_PAINT_STAMP set, writes "first-paint <ns> <seconds>" (the wall clock in
+// nanoseconds since the epoch, and the processor time the process has used) to standard error
+// the first time a top-level window paints.
 void NoteFirstPaint();
 
 // With NETTLEPANE_STDIN_REQUESTS set, reads requests from standard input, one a line:

@@ -26,7 +26,10 @@ TextView::TextView(QWidget* parent) : QAbstractScrollArea(parent) {
 }
 
 void TextView::SetText(std::u16string_view text) {
-    m_text = QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    // The layer keeps the text until it tells of the next one; a copy of a large file's text would
+    // cost as much memory again.
+    m_text = QString::fromRawData(reinterpret_cast<const QChar*>(text.data()),
+                                  static_cast<qsizetype>(text.size()));
     m_starts.clear();
     m_starts.push_back(0);
     m_widestColumns = 0;

@@ -13,7 +13,9 @@ class TextView final : public QAbstractScrollArea {
 public:
     explicit TextView(QWidget* parent);
 
-    // Shows text (CR LF, LF and a lone CR each end a line; tabs stop every eight columns).
+    // Shows text (CR LF, LF and a lone CR each end a line; tabs stop every eight columns). The
+    // view reads the text where it is, so it must stay put until the next SetText or the end
+    // of the view.
     void SetText(std::u16string_view text);
     const QString& Text() const { return m_text; }
     // The line shown at the top of the view, without its line break.

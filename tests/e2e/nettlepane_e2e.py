@@ -53,6 +53,37 @@ def check_menu(state):
           "menu shown as %s" % shown)
 
 
+def pick(program, title, item_text, expected):
+    """Opens a menu of the bar with a click and clicks one of its items."""
+    def menu_of(state):
+        return next(m for m in window(state, "window")["menu"] if m["text"] == title)
+    top = menu_of(program.state())
+    program.click(top["x"], top["y"])
+    state = program.wait_for(title + " open", lambda s: menu_of(s)["open"])
+    item = next(i for i in menu_of(state)["items"] if i["text"] == item_text)
+    program.click(item["x"], item["y"])
+    program.wait_for(expected, lambda s: window(s, "static", 2003)["text"] == expected)
+
+
+def check_small_window(program):
+    """Shrunk by the X server, the window lays its children out with the negative sizes
+    WM_SIZE gives them: those show nothing."""
+    main_id = program.xdotool("search", "--onlyvisible", "--name", "^Nettlepane$").split()[0]
+    program.xdotool("windowsize", "--sync", main_id, "250", "70")
+    state = program.wait_for("the small client area", lambda s: window(s, "window")["client"][0]
+                             == 250 and not window(s, "richedit", 2004)["visible"])
+    width, height = window(state, "window")["client"]
+    check(height < 63, "client height %d, not under 63" % height)
+    check(not window(state, "static", 2003)["visible"], "static shown at height %d" % (height - 63))
+    check(window(state, "list")["visible"] and window(state, "list")["height"] == height - 6,
+          "list in the small window")
+    origin_x = window(state, "list")["x"] - 3
+    check(window(state, "button", 2001)["x"] - origin_x == width - 67, "PushMe in the small window")
+    program.xdotool("windowsize", "--sync", main_id, "900", "700")
+    program.wait_for("the window back to its size", lambda s: window(s, "window")["client"][0] == 900
+                     and window(s, "richedit", 2004)["visible"])
+
+
 def item_point(state, name):
     for item in window(state, "list")["items"]:
         if item["text"] == name:
@@ -101,6 +132,10 @@ def scenario(program, folder, samples):
     list_point = centre(window(state, "list"))
     program.key("ctrl+s", over=list_point)
     program.wait_for("the Save text", lambda s: window(s, "static", 2003)["text"] == SAVE_TEXT)
+    pick(program, "&File", "&New\tCtrl+N", "You clicked New")
+    pick(program, "&Edit", "&Copy\tCtrl+C", "You clicked Copy")
+    if program.display is not None:
+        check_small_window(program)
 
     with open(os.path.join(folder, "added.asx"), "w") as f:
         f.write("A file added while the program runs.\n")

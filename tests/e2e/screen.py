@@ -101,8 +101,10 @@ class Program:
         self.xdotool("key", spec)
 
     def xdotool(self, *args):
-        subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=20,
-                       stdout=subprocess.DEVNULL)
+        """Runs xdotool on the program's X server; returns what it printed."""
+        done = subprocess.run(["xdotool", *args], env=self.env, check=True, timeout=20,
+                              stdout=subprocess.PIPE)
+        return done.stdout.decode()
 
     def wait_exit(self, timeout=10):
         try:

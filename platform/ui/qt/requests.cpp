@@ -52,15 +52,18 @@ bool ParseKey(const QString& spec, Qt::Key* key, Qt::KeyboardModifiers* modifier
 }
 
 // The widget at a point of the screen. The toolkit's own search stops at the edge of the
-// platform's screen, which offscreen is smaller than the window; boxes lie above the windows.
+// platform's screen, which offscreen is smaller than the window. Open menus lie above boxes, and
+// boxes above the windows.
+int Layer(const QWidget* top) {
+    if (top->windowType() == Qt::Popup) return 2;
+    return top->inherits("QMessageBox") ? 1 : 0;
+}
+
 QWidget* WidgetAt(const QPoint& at) {
     QWidget* found = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible() || !top->frameGeometry().contains(at)) continue;
-        if (found != nullptr && found->window()->inherits("QMessageBox") &&
-            !top->inherits("QMessageBox")) {
-            continue;
-        }
+        if (found != nullptr && Layer(found->window()) > Layer(top)) continue;
         QWidget* inside = top->childAt(top->mapFromGlobal(at));
         found = inside != nullptr ? inside : top;
     }

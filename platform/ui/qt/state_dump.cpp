@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,13 +43,28 @@ void Place(QJsonObject& into, const QWidget* widget) {
     into["visible"] = widget->isVisible();
 }
 
+// A menu bar's or an open menu's items with the point on the screen where each is clicked.
+QRect ItemRect(const QWidget* menu, QAction* action) {
+    if (const auto* bar = qobject_cast<const QMenuBar*>(menu)) return bar->actionGeometry(action);
+    if (const auto* popup = qobject_cast<const QMenu*>(menu)) return popup->actionGeometry(action);
+    return {};
+}
+
 QJsonArray MenuOf(const QWidget* menu) {
     QJsonArray items;
-    for (const QAction* action : menu->actions()) {
+    for (QAction* action : menu->actions()) {
         QJsonObject item{{"text", action->text()},
                          {"enabled", action->isEnabled()},
                          {"shortcut", action->shortcut().toString()}};
-        if (action->menu() != nullptr) item["items"] = MenuOf(action->menu());
+        if (menu->isVisible()) {
+            const QPoint at = menu->mapToGlobal(ItemRect(menu, action).center());
+            item["x"] = at.x();
+            item["y"] = at.y();
+        }
+        if (action->menu() != nullptr) {
+            item["open"] = action->menu()->isVisible();
+            item["items"] = MenuOf(action->menu());
+        }
         items.append(item);
     }
     return items;

@@ -10,8 +10,8 @@
 //   loop, finds the queue empty: block until the user does something, turn it into input calls,
 //   return kMore. Return kEnded when no input will ever come again (a script ran out, the display
 //   went away): GetMessageA then returns 0 with WM_QUIT and wParam kInputEndedExitCode, and an
-//   open message box ends with its default answer. The layer never waits on a backend that has
-//   said kEnded.
+//   open message box ends with its default answer. Once it has said kEnded a backend says it
+//   again, at once, each time it is asked.
 // - Every key goes to PressKey, never to a toolkit widget, so that the message loop's
 //   TranslateAcceleratorA sees it first; the focused control answers it when it is dispatched.
 //   Likewise a click on a list entry goes to ChooseListItem: the list's selection is the layer's.
@@ -46,7 +46,7 @@ struct WindowFacts {
     DWORD style;
     DWORD exStyle;
     const char* className;
-    HICON icon;       // the class's icons (top-level windows); null when it has none
+    HICON icon;  // the class's icons (top-level windows); null when it has none
     HICON smallIcon;
 };
 
@@ -87,9 +87,9 @@ enum class Input { kMore, kEnded };
 constexpr int kInputEndedExitCode = 124;
 
 // The frame the layer allows for a top-level window until the backend reports its client size.
-constexpr int kFrameBorder = 8;   // each side, with WS_THICKFRAME
-constexpr int kFrameCaption = 23;  // with WS_CAPTION
-constexpr int kFrameMenuBar = 20;  // with a menu
+constexpr int kFrameBorder = 8;      // each side, with WS_THICKFRAME
+constexpr int kFrameCaption = 23;    // with WS_CAPTION
+constexpr int kFrameMenuBar = 20;    // with a menu
 constexpr int kFrameClientEdge = 2;  // each side, with WS_EX_CLIENTEDGE
 
 class DisplayBackend {
@@ -106,7 +106,7 @@ public:
     virtual void ShowChanged(HWND /*window*/, bool /*visible*/) {}
     virtual void FontChanged(HWND /*window*/, const FontFacts& /*font*/) {}
     virtual void MenuChanged(HWND /*window*/, HMENU /*bar*/) {}  // read it with MenuItemsOf
-    virtual void FocusChanged(HWND /*focused*/) {}                // null: no window has it
+    virtual void FocusChanged(HWND /*focused*/) {}               // null: no window has it
     // A list box's entries and selection; with redraw off a backend may hold back its drawing.
     virtual void ListCleared(HWND /*list*/) {}
     virtual void ListItemAdded(HWND /*list*/, int /*index*/, std::u16string_view /*text*/) {}
@@ -130,14 +130,14 @@ void SetBackend(DisplayBackend* backend);  // null restores the console backend
 
 // What a backend reads of the layer's objects.
 std::span<const MenuItem> MenuItemsOf(HMENU menu);  // empty for an unknown menu
-const IconImage* IconImageOf(HICON icon);          // null for an icon without a picture
+const IconImage* IconImageOf(HICON icon);           // null for an icon without a picture
 std::u16string WideFromAnsi(std::string_view text);
 
 // Input, posted into the queue; each returns false (and posts nothing) for a window that is
 // gone or of the wrong kind.
 enum KeyModifier : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 };
-bool Click(HWND window);  // a button clicks; any other control takes the focus
-bool ChooseListItem(HWND list, int index);       // a click on an entry
+bool Click(HWND window);                    // a button clicks; any other control takes the focus
+bool ChooseListItem(HWND list, int index);  // a click on an entry
 bool DoubleClickListItem(HWND list, int index);  // a click then a double click on it
 bool CancelListSelection(HWND list);
 bool MoveFocus(HWND window);

@@ -52,7 +52,6 @@ DisplayBackend& CurrentBackend() {
 
 void SetBackend(DisplayBackend* backend) {
     currentBackend = backend != nullptr ? backend : &consoleBackend;
-    detail::ResetInput();
 }
 
 bool AnswerMessageBox(MessageBoxId box, int answer) {

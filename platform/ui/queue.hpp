@@ -10,11 +10,9 @@ enum class Taken { kMessage, kQuit, kEmpty };
 // filled in) only once the queue holds nothing for the filter and a quit was asked for; the
 // quit stays asked for when keepQuit is set, for a loop further out.
 Taken TakeMessage(MSG* message, HWND window, UINT first, UINT last, bool keepQuit);
-// Asks the backend for input, unless it has said it has none; false when it has none.
+// Asks the backend for input; false when it has none.
 bool WaitForInput();
 // Queues a message; ahead puts it before everything queued.
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool ahead);
-// Forgets that the backend ended its input: a new backend starts afresh.
-void ResetInput();
 
 }  // namespace win::ui::detail

@@ -153,7 +153,10 @@ void Display::TextChanged(HWND window, std::u16string_view text) {
 }
 
 void Display::ShowChanged(HWND window, bool visible) {
-    if (WindowState* w = Mutable(window)) w->visible = visible;
+    if (WindowState* w = Mutable(window)) {
+        w->visible = visible;
+        w->shownAt = ++notifications_;
+    }
 }
 
 void Display::FontChanged(HWND window, const ui::FontFacts& font) {
@@ -175,6 +178,7 @@ void Display::ListItemAdded(HWND list, int index, std::u16string_view text) {
     WindowState* w = Mutable(list);
     if (w == nullptr || index < 0 || static_cast<size_t>(index) > w->items.size()) return;
     w->items.insert(w->items.begin() + index, std::u16string(text));
+    w->itemAddedAt = ++notifications_;
 }
 
 void Display::ListSelectionChanged(HWND list, int index) {
@@ -210,15 +214,20 @@ ui::Input Display::WaitForInput() {
     return ui::Input::kMore;
 }
 
-void Display::Reset() {
-    windows_.clear();
-    order_.clear();
-    focus_ = nullptr;
+void Display::ClearScript() {
     boxes_.clear();
     boxAnswers_.clear();
     nextBoxAnswer_ = 0;
     steps_.clear();
     nextStep_ = 0;
+}
+
+void Display::Reset() {
+    ClearScript();
+    windows_.clear();
+    order_.clear();
+    focus_ = nullptr;
+    notifications_ = 0;
 }
 
 namespace {

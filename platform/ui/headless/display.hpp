@@ -28,6 +28,10 @@ struct WindowState {
     HICON icon = nullptr;
     std::vector<std::u16string> items;
     int selection = -1;
+    // When the window was last shown and last given a list entry, counted in notifications,
+    // so a test can tell which came first.
+    int shownAt = 0;
+    int itemAddedAt = 0;
 };
 
 struct ShownBox {
@@ -88,6 +92,9 @@ public:
     void CloseMessageBox(ui::MessageBoxId box) override;
     ui::Input WaitForInput() override;
 
+    // Forgets the script and the boxes shown, keeping the windows.
+    void ClearScript();
+    // Forgets everything, windows included.
     void Reset();
 
 private:
@@ -101,6 +108,7 @@ private:
     size_t nextBoxAnswer_ = 0;
     std::vector<std::function<void()>> steps_;
     size_t nextStep_ = 0;
+    int notifications_ = 0;
 };
 
 // Installs the headless display, emptied of everything an earlier test left, and returns it.

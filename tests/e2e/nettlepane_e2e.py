@@ -108,6 +108,7 @@ def scenario(program, folder, samples):
         w["kind"] == "window" and w["visible"] and w["frame"] == [50, 50, 900, 700]
         for w in s["windows"]) and [i["text"] for i in window(s, "list")["items"]] == LISTED)
     check(window(state, "window")["text"] == "Nettlepane", "title")
+    check(window(state, "window")["icon"], "no icon on the window")
     check(window(state, "static", 2003)["text"] == "Welcome to\nNettlepane", "static text")
     state = program.wait_for("PushMe focused", lambda s: window(s, "button", 2001)["focused"])
     check_layout(state)

@@ -85,6 +85,7 @@ std::string Display::StateDump() const {
             case ui::WindowKind::kTopLevel: {
                 window["text"] = shown.widget->windowTitle();
                 window["active"] = shown.widget->isActiveWindow();
+                window["icon"] = !shown.widget->windowIcon().isNull();
                 const QRect frame = shown.widget->frameGeometry();
                 window["frame"] = QJsonArray{frame.x(), frame.y(), frame.width(), frame.height()};
                 const QWidget* client = shown.client;

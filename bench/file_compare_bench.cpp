@@ -37,8 +37,8 @@ void Expect(bool ok, const char* what) {
 }
 
 std::string MakeText(size_t size) {
-    static const char* const words[] = {"file",  "Folder", "report", "Nettle", "pane", "list",
-                                        "Entry", "the",    "of",     "a",      "DATA", "zebra",
+    static const char* const words[] = {"file",  "Folder", "report", "Nettle", "pane",  "list",
+                                        "Entry", "the",    "of",     "a",      "DATA",  "zebra",
                                         "quick", "Jumps",  "x",      "wax",    "Queue", "vivid"};
     std::mt19937 random(2026);
     std::string text;
@@ -133,57 +133,63 @@ uint64_t ReadAndMemcmp(const std::string& a, const std::string& b, size_t block)
     return offset;
 }
 
-void Register() {
-    struct Case {
-        const char* row;
-        bool differ;
-        int32_t mode;
-    };
-    for (const Case c : {Case{"FileCompare 128 MiB equal", false, corvalite::kCompareExact},
-                         Case{"FileCompare 128 MiB differing 100 bytes before the end", true,
-                              corvalite::kCompareExact},
-                         Case{"FileCompare folded 128 MiB equal", false,
-                              corvalite::kCompareFolded}}) {
-        const int32_t want = c.differ ? int32_t(kSize - kDifferenceFromEnd + 1) : int32_t(kSize);
-        auto second = [differ = c.differ] {
-            return differ ? TheFiles().differing : TheFiles().b;
-        };
-        bench::Ours(c.row, [=](benchmark::State& state) {
+struct Case {
+    const char* row;
+    bool differ;
+    int32_t mode;
+};
+
+// One comparison an iteration; measure does it, checks it and returns the CPU seconds it took.
+template <class Measure>
+void Timed(benchmark::State& state, Measure measure) {
+    for (auto _ : state) state.SetIterationTime(measure());
+    state.SetBytesProcessed(int64_t(state.iterations() * 2 * kSize));
+}
+
+void ByHand(benchmark::internal::Benchmark* benchmark) {
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+void Register(const Case c) {
+    const int32_t want = c.differ ? int32_t(kSize - kDifferenceFromEnd + 1) : int32_t(kSize);
+    auto second = [differ = c.differ] { return differ ? TheFiles().differing : TheFiles().b; };
+    ByHand(bench::Ours(c.row, [=](benchmark::State& state) {
+        const std::string a = TheFiles().a, b = second();
+        Timed(state, [&] {
+            const double start = bench::ThreadCpuSeconds();
+            const auto result = corvalite::FileCompare(a.c_str(), b.c_str(), c.mode);
+            const double seconds = bench::ThreadCpuSeconds() - start;
+            Expect(result.position == want && (result.difference != 0) == c.differ, "FileCompare");
+            return seconds;
+        });
+    }));
+    ByHand(bench::Peer(c.row, "cmp", [=](benchmark::State& state) {
+        const std::string a = TheFiles().a, b = second();
+        Timed(state, [&] {
+            double seconds = 0;
+            Expect(RunCmp(a, b, &seconds) == (c.differ ? 1 : 0), "cmp");
+            return seconds;
+        });
+    }));
+    for (size_t block : {size_t{64} << 10, size_t{256} << 10}) {
+        const std::string peer = "read " + std::to_string(block >> 10) + " KiB + memcmp";
+        ByHand(bench::Peer(c.row, peer, [=](benchmark::State& state) {
             const std::string a = TheFiles().a, b = second();
-            for (auto _ : state) {
+            Timed(state, [&] {
                 const double start = bench::ThreadCpuSeconds();
-                const auto result = corvalite::FileCompare(a.c_str(), b.c_str(), c.mode);
-                state.SetIterationTime(bench::ThreadCpuSeconds() - start);
-                Expect(result.position == want && (result.difference != 0) == c.differ,
-                       "FileCompare");
-            }
-            state.SetBytesProcessed(int64_t(state.iterations() * 2 * kSize));
-        })->UseManualTime()->Unit(benchmark::kMillisecond);
-        bench::Peer(c.row, "cmp", [=](benchmark::State& state) {
-            const std::string a = TheFiles().a, b = second();
-            for (auto _ : state) {
-                double seconds = 0;
-                Expect(RunCmp(a, b, &seconds) == (c.differ ? 1 : 0), "cmp");
-                state.SetIterationTime(seconds);
-            }
-            state.SetBytesProcessed(int64_t(state.iterations() * 2 * kSize));
-        })->UseManualTime()->Unit(benchmark::kMillisecond);
-        for (size_t block : {size_t{64} << 10, size_t{256} << 10}) {
-            const std::string peer = "read " + std::to_string(block >> 10) + " KiB + memcmp";
-            bench::Peer(c.row, peer, [=](benchmark::State& state) {
-                const std::string a = TheFiles().a, b = second();
-                for (auto _ : state) {
-                    const double start = bench::ThreadCpuSeconds();
-                    const uint64_t position = ReadAndMemcmp(a, b, block);
-                    state.SetIterationTime(bench::ThreadCpuSeconds() - start);
-                    Expect(position == uint64_t(want), "read + memcmp");
-                }
-                state.SetBytesProcessed(int64_t(state.iterations() * 2 * kSize));
-            })->UseManualTime()->Unit(benchmark::kMillisecond);
-        }
+                const uint64_t position = ReadAndMemcmp(a, b, block);
+                const double seconds = bench::ThreadCpuSeconds() - start;
+                Expect(position == uint64_t(want), "read + memcmp");
+                return seconds;
+            });
+        }));
     }
 }
 
-const int registered = (Register(), 0);
+const int registered =
+    (Register({"FileCompare 128 MiB equal", false, corvalite::kCompareExact}),
+     Register({"FileCompare 128 MiB differing 100 bytes before the end", true,
+               corvalite::kCompareExact}),
+     Register({"FileCompare folded 128 MiB equal", false, corvalite::kCompareFolded}), 0);
 
 }  // namespace

@@ -45,6 +45,7 @@ constexpr MessageText kMessages[] = {
     {ERROR_NEGATIVE_SEEK,
      "An attempt was made to move the file pointer before the beginning of the file.\r\n"},
     {ERROR_DIR_NOT_EMPTY, "The directory is not empty.\r\n"},
+    {ERROR_BUSY, "The requested resource is in use.\r\n"},
     {ERROR_ALREADY_EXISTS, "Cannot create a file when that file already exists.\r\n"},
     {ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long.\r\n"},
     {ERROR_DIRECTORY, "The directory name is invalid.\r\n"},
@@ -93,6 +94,8 @@ DWORD ErrorFromErrno(int errnoValue) {
         case EACCES:
         case EPERM:
         case EISDIR:
+        case ENXIO:   // a socket, or a FIFO that no one reads, opened as a file
+        case ENODEV:  // a device without its driver
             return ERROR_ACCESS_DENIED;
         case EBADF:
             return ERROR_INVALID_HANDLE;
@@ -106,6 +109,8 @@ DWORD ErrorFromErrno(int errnoValue) {
         case ETXTBSY:
         case EBUSY:
             return ERROR_SHARING_VIOLATION;
+        case EAGAIN:  // a pipe or device that would have to wait
+            return ERROR_BUSY;
         case EEXIST:
             return ERROR_FILE_EXISTS;
         case EINVAL:

@@ -24,7 +24,8 @@ char* ResStringStr(int32_t id) {
     } else {
         // Negated unsigned, so that the smallest id has a magnitude too (it names no string).
         const win::UINT wideId = 0u - static_cast<win::UINT>(id);
-        characters = win::LoadStringW(module, wideId, reinterpret_cast<win::WCHAR*>(at), kBufferMax);
+        characters =
+            win::LoadStringW(module, wideId, reinterpret_cast<win::WCHAR*>(at), kBufferMax);
         bytesPerCharacter = 2;
     }
     ApiCheck(characters);

@@ -72,15 +72,18 @@ TEST(ResStringStr, AStringTheProgramLacksIsEmptyAfterOneBox) {
         int32_t id;
         const char* box;
     } const rows[] = {
-        {"no such identifier", true, 99, "The specified resource name cannot be found in the image file.\r\n"},
+        {"no such identifier", true, 99,
+         "The specified resource name cannot be found in the image file.\r\n"},
         {"16-bit, no such identifier", true, -99,
          "The specified resource name cannot be found in the image file.\r\n"},
-        {"an empty string", true, 7, "The specified resource name cannot be found in the image file.\r\n"},
+        {"an empty string", true, 7,
+         "The specified resource name cannot be found in the image file.\r\n"},
         {"beyond 16-bit identifiers", true, 65536 + 1,
          "The specified resource name cannot be found in the image file.\r\n"},
         {"the smallest identifier", true, INT32_MIN,
          "The specified resource name cannot be found in the image file.\r\n"},
-        {"no table at all", false, 1, "The specified resource type cannot be found in the image file.\r\n"},
+        {"no table at all", false, 1,
+         "The specified resource type cannot be found in the image file.\r\n"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);

@@ -23,7 +23,9 @@
 //   top-level window's on the screen. Widths and heights may be negative (nothing shows). A
 //   top-level window's client size is the layer's estimate from its frame (kFrame* below) until
 //   the backend reports the real one with ResizeClient.
-// - Texts come as 16-bit text, converted from the program's 8-bit code page.
+// - Texts come as 16-bit text, converted from the program's 8-bit code page. A window's text
+//   stays where TextChanged shows it until the next TextChanged for that window or its
+//   WindowDestroyed, so a backend may show a large text without copying it.
 #pragma once
 #include <cstdint>
 #include <span>

@@ -1,0 +1,3 @@
+frost on the window
+the kettle starts its low song
+nobody is up

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz/text_models.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/str_desc.hpp"
 #include "runtime/strings/build.hpp"
@@ -17,49 +18,10 @@
 
 namespace {
 
-// A list longer than the scratch holds is a fatal error, not a finding.
-constexpr size_t kLargestInput = 16 * 1024;
-
-bool SameChar(uint8_t text, uint8_t pattern, bool folded) {
-    return folded ? (text | 32) == (pattern | 32) : text == pattern;
-}
-
-// Whether pattern occurs at i under the search flags: bit 0 folds every character (bit 5 set),
-// bit 1 alone only the first, bit 2 wants a whole word; a one-character pattern is exact.
-bool OccursAt(std::string_view text, size_t i, std::string_view pattern, uint32_t flags) {
-    const auto at = [&](size_t k) { return static_cast<uint8_t>(text[k]); };
-    const auto pat = [&](size_t k) { return static_cast<uint8_t>(pattern[k]); };
-    if (pattern.size() == 1) return at(i) == pat(0);
-    for (size_t k = 0; k < pattern.size(); ++k) {
-        const bool folded = (flags & 1) != 0 || ((flags & 2) != 0 && k == 0);
-        if (!SameChar(at(i + k), pat(k), folded)) return false;
-    }
-    if ((flags & 4) != 0 && pat(0) >= 33 && pat(0) <= 127) {
-        const size_t end = i + pattern.size();
-        const uint8_t after = end < text.size() ? at(end) : 0;
-        if (after > 64) return false;
-        if (i > 0 && at(i - 1) > 64) return false;
-    }
-    return true;
-}
-
-std::string ReplaceAll(std::string_view text, std::string_view pattern,
-                       std::string_view replacement, uint32_t flags, uint32_t most) {
-    std::string out;
-    size_t i = 0;
-    uint32_t count = 0;
-    while (!pattern.empty() && i + pattern.size() <= text.size() && (most == 0 || count < most)) {
-        if (OccursAt(text, i, pattern, flags)) {
-            out += replacement;
-            i += pattern.size();
-            ++count;
-        } else {
-            out += text[i++];
-        }
-    }
-    out += text.substr(i);
-    return out;
-}
+// A list longer than the scratch holds is a fatal error, not a finding: 8 bytes an occurrence
+// from a free position that may lie just below the wrap, with room for the head and the end.
+constexpr uint32_t kMostListed =
+    (corvalite::kScratchSizedEnd - corvalite::kScratchWrap) / sizeof(uintptr_t) - 16;
 
 // The next zero-terminated part of the input (the last one runs to its end).
 std::string NextPart(const uint8_t*& data, const uint8_t* end) {
@@ -74,7 +36,7 @@ std::string NextPart(const uint8_t*& data, const uint8_t* end) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace corvalite;
-    if (size < 2 || size > kLargestInput) return 0;
+    if (size < 2) return 0;
     const uint32_t flags = data[0] | uint32_t{data[1]} << 8;
     const uint8_t* at = data + 2;
     const uint8_t* const end = data + size;
@@ -82,7 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string pattern = NextPart(at, end);
     const std::string replacement = NextPart(at, end);
 
-    const std::string want = ReplaceAll(source, pattern, replacement, flags & 7, data[1]);
+    uint32_t count = 0;
+    const std::string want =
+        text_models::ReplaceAll(source, pattern, replacement, flags & 7, data[1], &count);
+    if (count > kMostListed) return 0;
     // A caller's buffer one byte longer than the second build below: that byte stays.
     std::string buffer(want.size() + 3, '.');
     TempStep(1) = {buffer.data(), static_cast<int32_t>(buffer.size())};

@@ -45,6 +45,7 @@ constexpr MessageText kMessages[] = {
     {ERROR_NEGATIVE_SEEK,
      "An attempt was made to move the file pointer before the beginning of the file.\r\n"},
     {ERROR_DIR_NOT_EMPTY, "The directory is not empty.\r\n"},
+    {ERROR_BUSY, "The requested resource is in use.\r\n"},
     {ERROR_ALREADY_EXISTS, "Cannot create a file when that file already exists.\r\n"},
     {ERROR_FILENAME_EXCED_RANGE, "The filename or extension is too long.\r\n"},
     {ERROR_DIRECTORY, "The directory name is invalid.\r\n"},
@@ -52,6 +53,13 @@ constexpr MessageText kMessages[] = {
     {ERROR_INVALID_FLAGS, "Invalid flags.\r\n"},
     {ERROR_NO_UNICODE_TRANSLATION,
      "No mapping for the Unicode character exists in the target multi-byte code page.\r\n"},
+    {ERROR_INVALID_WINDOW_HANDLE, "Invalid window handle.\r\n"},
+    {ERROR_INVALID_MENU_HANDLE, "Invalid menu handle.\r\n"},
+    {ERROR_INVALID_ACCEL_HANDLE, "Invalid accelerator table handle.\r\n"},
+    {ERROR_TLW_WITH_WSCHILD, "Cannot create a top-level child window.\r\n"},
+    {ERROR_CANNOT_FIND_WND_CLASS, "Cannot find window class.\r\n"},
+    {ERROR_CLASS_ALREADY_EXISTS, "Class already exists.\r\n"},
+    {ERROR_CONTROL_ID_NOT_FOUND, "Control ID not found.\r\n"},
     {ERROR_RESOURCE_TYPE_NOT_FOUND,
      "The specified resource type cannot be found in the image file.\r\n"},
     {ERROR_RESOURCE_NAME_NOT_FOUND,
@@ -86,6 +94,8 @@ DWORD ErrorFromErrno(int errnoValue) {
         case EACCES:
         case EPERM:
         case EISDIR:
+        case ENXIO:   // a socket, or a FIFO that no one reads, opened as a file
+        case ENODEV:  // a device without its driver
             return ERROR_ACCESS_DENIED;
         case EBADF:
             return ERROR_INVALID_HANDLE;
@@ -99,6 +109,8 @@ DWORD ErrorFromErrno(int errnoValue) {
         case ETXTBSY:
         case EBUSY:
             return ERROR_SHARING_VIOLATION;
+        case EAGAIN:  // a pipe or device that would have to wait
+            return ERROR_BUSY;
         case EEXIST:
             return ERROR_FILE_EXISTS;
         case EINVAL:

@@ -36,10 +36,14 @@ bool SharingAllows(dev_t device, ino_t inode, DWORD access, DWORD share) {
     });
 }
 
+// Non-blocking, so that no open waits: a FIFO would wait for its other end, a terminal for its
+// carrier. Regular files ignore the flag; pipes and devices keep it, so a read gives what has
+// arrived and a write into a full pipe fails instead of waiting. A terminal opened as a file
+// never becomes the process's controlling one.
 int OpenFlags(DWORD access) {
     bool reads = access & GENERIC_READ;
     bool writes = access & GENERIC_WRITE;
-    int flags = O_CLOEXEC;
+    int flags = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
     if (reads && writes) return flags | O_RDWR;
     if (writes) return flags | O_WRONLY;
     if (reads) return flags | O_RDONLY;
@@ -141,7 +145,8 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void* /*ove
         SetLastError(ERROR_NOACCESS);
         return FALSE;
     }
-    // A regular file gives all it has up to count; a pipe or a terminal what has arrived.
+    // A regular file gives all it has up to count; a pipe or a device what has arrived, which
+    // may be nothing.
     struct stat facts;
     bool regular = ::fstat(file->fd, &facts) == 0 && S_ISREG(facts.st_mode);
     auto* next = static_cast<char*>(buffer);
@@ -149,6 +154,7 @@ BOOL ReadFile(HANDLE handle, void* buffer, DWORD count, DWORD* read, void* /*ove
     while (total < count) {
         ssize_t n = ::read(file->fd, next + total, count - total);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) break;
         if (n < 0) {
             if (read != nullptr) *read = total;
             SetLastError(ErrorFromErrno(errno));
@@ -268,7 +274,7 @@ BOOL CloseHandle(HANDLE handle) {
     }
     auto* file = static_cast<FileObject*>(object);
     if (file->standard) return TRUE;  // the process keeps its standard streams
-    if (!detail::Unregister(file)) {
+    if (detail::Unregister(handle) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

@@ -141,7 +141,7 @@ BOOL FindNextFileA(HANDLE handle, WIN32_FIND_DATAA* data) {
 BOOL FindClose(HANDLE handle) {
     detail::KernelObject* object = detail::Lookup(handle);
     if (object == nullptr || object->kind != detail::KernelObject::Kind::kSearch ||
-        !detail::Unregister(object)) {
+        detail::Unregister(handle) == nullptr) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include <mutex>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "platform/kernel/error.hpp"
 
@@ -12,9 +12,16 @@ namespace win::detail {
 
 namespace {
 
+// Handle values count up in fours from a base above every user-space address (x86-64 Linux
+// gives user space the addresses below 2^47), so no pointer reads as a handle and 2^60 opens
+// pass before a value could come round again.
+constexpr uintptr_t kFirstHandle = uintptr_t{1} << 62;
+constexpr uintptr_t kHandleStep = 4;
+
 struct Table {
     std::mutex lock;
-    std::unordered_set<KernelObject*> live;
+    std::unordered_map<uintptr_t, KernelObject*> live;
+    uintptr_t next = kFirstHandle;
 };
 
 Table& Objects() {
@@ -36,14 +43,20 @@ FileObject* MakeStandard(int fd, DWORD access) {
 HANDLE Register(KernelObject* object) {
     Table& table = Objects();
     std::lock_guard<std::mutex> hold(table.lock);
-    table.live.insert(object);
-    return object;
+    const uintptr_t value = table.next;
+    table.next += kHandleStep;
+    table.live.emplace(value, object);
+    return reinterpret_cast<HANDLE>(value);
 }
 
-bool Unregister(KernelObject* object) {
+KernelObject* Unregister(HANDLE handle) {
     Table& table = Objects();
     std::lock_guard<std::mutex> hold(table.lock);
-    return table.live.erase(object) == 1;
+    auto found = table.live.find(reinterpret_cast<uintptr_t>(handle));
+    if (found == table.live.end()) return nullptr;
+    KernelObject* object = found->second;
+    table.live.erase(found);
+    return object;
 }
 
 KernelObject* Lookup(HANDLE handle) {
@@ -52,8 +65,8 @@ KernelObject* Lookup(HANDLE handle) {
     }
     Table& table = Objects();
     std::lock_guard<std::mutex> hold(table.lock);
-    auto* object = static_cast<KernelObject*>(handle);
-    return table.live.count(object) ? object : nullptr;
+    auto found = table.live.find(reinterpret_cast<uintptr_t>(handle));
+    return found == table.live.end() ? nullptr : found->second;
 }
 
 FileObject* FileFromHandle(HANDLE handle) {
@@ -68,7 +81,8 @@ FileObject* FileFromHandle(HANDLE handle) {
 bool AnyOpenFile(const std::function<bool(const FileObject&)>& visit) {
     Table& table = Objects();
     std::lock_guard<std::mutex> hold(table.lock);
-    for (KernelObject* object : table.live) {
+    for (const auto& entry : table.live) {
+        KernelObject* object = entry.second;
         if (object->kind == KernelObject::Kind::kFile && visit(*static_cast<FileObject*>(object))) {
             return true;
         }

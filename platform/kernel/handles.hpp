@@ -1,6 +1,8 @@
 // platform/kernel/handles.hpp: the objects behind kernel handles (inside the layer only).
-// A handle is the address of a live object; the table of live objects lets every call reject
-// a stale or foreign handle instead of following it.
+// A handle is a serial number that the process never hands out twice, looked up in the table of
+// live objects: a closed handle stays invalid after its object's memory serves a new one, and
+// no address is mistaken for a handle. The three standard handles, never closed, are the
+// addresses of their objects.
 #pragma once
 #include <sys/types.h>
 
@@ -28,10 +30,11 @@ struct FileObject final : KernelObject {
     bool standard = false;  // one of the three standard handles: never closed
 };
 
-// Enters a new object in the table and returns its handle.
+// Enters a new object in the table and returns its new handle.
 HANDLE Register(KernelObject* object);
-// Removes the object from the table (the caller deletes it); false when it was not there.
-bool Unregister(KernelObject* object);
+// Removes the handle from the table and returns its object for the caller to delete; null when
+// the handle is not live.
+KernelObject* Unregister(HANDLE handle);
 // The live object of a handle, or null.
 KernelObject* Lookup(HANDLE handle);
 // The file of a handle (the standard handles included), or null with ERROR_INVALID_HANDLE.

@@ -1,14 +1,17 @@
-// MessageBoxA and the console backend, the display of a process that has no other.
+// MessageBoxA with its own loop, and the console backend, the display of a process that has no
+// other.
 #include "platform/ui/message_box.hpp"
 
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <map>
 #include <string>
 
 #include "platform/ui/backend.hpp"
 #include "platform/ui/box_text.hpp"
+#include "platform/ui/messages.hpp"
+#include "platform/ui/queue.hpp"
 
 namespace win {
 
@@ -16,18 +19,32 @@ namespace ui {
 
 namespace {
 
-class ConsoleBackend final : public DisplayBackend {
-public:
-    int ShowMessageBox(HWND /*owner*/, const char* text, const char* caption, UINT type) override {
-        WriteBoxToStderr(text, caption);
-        return DefaultAnswer(type);
-    }
-};
+class ConsoleBackend final : public DisplayBackend {};
 
 ConsoleBackend consoleBackend;
 DisplayBackend* currentBackend = &consoleBackend;
 
+struct OpenBoxes {
+    MessageBoxId last = 0;
+    std::map<MessageBoxId, int> answers;  // the open boxes; 0 while unanswered
+};
+
+OpenBoxes& Boxes() {
+    static auto* boxes = new OpenBoxes;
+    return *boxes;
+}
+
 }  // namespace
+
+void DisplayBackend::OpenMessageBox(MessageBoxId box, const MessageBoxFacts& facts) {
+    AnswerMessageBox(box, ShowMessageBox(facts.owner, facts.text, facts.caption, facts.type));
+}
+
+int DisplayBackend::ShowMessageBox(HWND /*owner*/, const char* text, const char* caption,
+                                   UINT type) {
+    WriteBoxToStderr(text, caption);
+    return DefaultAnswer(type);
+}
 
 DisplayBackend& CurrentBackend() {
     return *currentBackend;
@@ -35,6 +52,13 @@ DisplayBackend& CurrentBackend() {
 
 void SetBackend(DisplayBackend* backend) {
     currentBackend = backend != nullptr ? backend : &consoleBackend;
+}
+
+bool AnswerMessageBox(MessageBoxId box, int answer) {
+    auto open = Boxes().answers.find(box);
+    if (open == Boxes().answers.end() || open->second != 0 || answer == 0) return false;
+    open->second = answer;
+    return true;
 }
 
 const char* CaptionOrDefault(const char* caption) {
@@ -79,7 +103,30 @@ void WriteBoxToStderr(const char* text, const char* caption) {
 }  // namespace ui
 
 int MessageBoxA(HWND owner, const char* text, const char* caption, UINT type) {
-    return ui::CurrentBackend().ShowMessageBox(owner, text, ui::CaptionOrDefault(caption), type);
+    auto& boxes = ui::Boxes();
+    const ui::MessageBoxId box = ++boxes.last;
+    boxes.answers[box] = 0;
+    ui::CurrentBackend().OpenMessageBox(
+        box, {owner, text != nullptr ? text : "", ui::CaptionOrDefault(caption), type});
+    // The box's own loop: every other window goes on getting its messages until the answer
+    // comes. Accelerators are the program's loop's business and are not translated here.
+    bool given = true;
+    while (boxes.answers[box] == 0) {
+        MSG message;
+        const ui::detail::Taken taken = ui::detail::TakeMessage(&message, nullptr, 0, 0, true);
+        if (taken == ui::detail::Taken::kMessage) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        } else if (taken == ui::detail::Taken::kQuit || !ui::detail::WaitForInput()) {
+            // The program is ending, or nobody is left to answer: the default button stands.
+            given = false;
+            break;
+        }
+    }
+    const int answer = given ? boxes.answers[box] : ui::DefaultAnswer(type);
+    boxes.answers.erase(box);
+    if (!given) ui::CurrentBackend().CloseMessageBox(box);
+    return answer;
 }
 
 }  // namespace win

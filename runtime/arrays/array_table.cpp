@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "platform/kernel/heap.hpp"
 #include "platform/kernel/types.hpp"
 #include "runtime/core/fatal.hpp"
 #include "runtime/core/heap.hpp"
@@ -19,6 +20,7 @@ namespace {
 constexpr int32_t kEraseAll = -1;
 constexpr int32_t kWrongDimensions = 6;  // "Count too high or wrong # of dimensions"
 constexpr int32_t kArrayWasErased = 7;
+constexpr int32_t kHeapError = 1;
 constexpr uint32_t kTwoDimensions = 0x80000000u;
 constexpr uint32_t kRowMask = 0x7FFFFF;      // low 23 bits: rows
 constexpr uint32_t kColumnShift = 23;        // next 8 bits: columns - 1
@@ -84,6 +86,17 @@ void EraseArray(int32_t number) {
     } else if (IsArrayNumber(number)) {
         EraseOne(number);
     }
+}
+
+ArrayHeader* ResizeArray(int32_t number, int32_t count) {
+    const size_t bytes = sizeof(ArrayHeader) + sizeof(StrDesc) * (static_cast<size_t>(count) + 1);
+    void* moved = win::HeapReAlloc(win::GetProcessHeap(), 0, reinterpret_cast<void*>(ArrayTable[number]), bytes);
+    if (moved == nullptr) FatalError(kHeapError, nullptr);
+    ArrayTable[number] = reinterpret_cast<uintptr_t>(moved);
+    auto* header = static_cast<ArrayHeader*>(moved);
+    header->count = count;
+    Elements(header)[count] = {nullptr, 0};
+    return header;
 }
 
 ArrayHeader* LiveArray(int32_t number) {

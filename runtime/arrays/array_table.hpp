@@ -37,6 +37,9 @@ extern ArrayKind ArrayKinds[kArrayCount];
 ArrayHeader* CreateArray(int32_t number, int32_t size, const char* name);
 // Erases one array (0..19) or all (-1).
 void EraseArray(int32_t number);
+// Gives the string array in number room for count elements and a zeroed spare one behind them,
+// keeping the first ones, and sets its count; the block may move. Failure: fatal error 1.
+ArrayHeader* ResizeArray(int32_t number, int32_t count);
 // The live string array of number; fatal error 7 when it was erased, 6 when it holds none.
 ArrayHeader* LiveArray(int32_t number);
 // Clears the origin of every temporary read from the first count elements of header: once the

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <utility>
 
-#include "platform/kernel/heap.hpp"
 #include "runtime/arrays/array_table.hpp"
 #include "runtime/arrays/element.hpp"
 #include "runtime/core/fatal.hpp"
@@ -20,15 +19,6 @@ constexpr int32_t kWrongDimensions = 6;
 
 bool IsArrayNumber(int32_t number) {
     return number >= 0 && number < kArrayCount;
-}
-
-// Room for count elements and the spare behind them.
-ArrayHeader* Resize(int32_t number, ArrayHeader* header, int32_t count) {
-    const size_t bytes = sizeof(ArrayHeader) + sizeof(StrDesc) * (static_cast<size_t>(count) + 1);
-    void* moved = win::HeapReAlloc(win::GetProcessHeap(), 0, header, bytes);
-    if (moved == nullptr) FatalError(kHeapError, nullptr);
-    ArrayTable[number] = reinterpret_cast<uintptr_t>(moved);
-    return static_cast<ArrayHeader*>(moved);
 }
 
 void Release(StrDesc& element) {
@@ -55,7 +45,7 @@ void InsertDelete(int32_t n) {
     // The storage moves or shifts: a temporary read from it must not be assigned through.
     ForgetOrigins(header, header->count);
     if (n > 0) {
-        header = Resize(number, header, static_cast<int32_t>(m));
+        header = ResizeArray(number, static_cast<int32_t>(m));
         StrDesc* elements = Elements(header);
         std::memmove(elements + i + n, elements + i, sizeof(StrDesc) * static_cast<size_t>(count - i));
         for (int64_t k = i; k < i + n; ++k) elements[k] = {EmptyString(), 0};
@@ -66,10 +56,8 @@ void InsertDelete(int32_t n) {
         for (int64_t k = i; k < i + gone; ++k) Release(elements[k]);
         std::memmove(elements + i, elements + i + gone,
                      sizeof(StrDesc) * static_cast<size_t>(count - i - gone));
-        header = Resize(number, header, static_cast<int32_t>(m));
+        ResizeArray(number, static_cast<int32_t>(m));
     }
-    header->count = static_cast<int32_t>(m);
-    Elements(header)[m] = {nullptr, 0};
 }
 
 void SwapArrays(int32_t a, int32_t b) {

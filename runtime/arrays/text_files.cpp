@@ -8,6 +8,7 @@
 
 #include "platform/kernel/error.hpp"
 #include "platform/kernel/file.hpp"
+#include "platform/kernel/large_pages.hpp"
 #include "runtime/arrays/array_table.hpp"
 #include "runtime/arrays/edit.hpp"
 #include "runtime/arrays/element.hpp"
@@ -31,6 +32,7 @@ constexpr size_t kAlignSlack = 8;  // malloc blocks are 8-aligned at least; the 
 constexpr size_t kTextBlockExtra = kAlignSlack + kLineScanTail + 1;
 constexpr uint32_t kStoreFlush = 639998;
 constexpr uint32_t kLineEndBytes = 2;
+constexpr uint64_t kRoomWithoutCounting = uint64_t{1} << 30;
 constexpr win::DWORD kLargestPiece = 1u << 30;  // one read or write call of a large file
 
 bool IsSlot(uintptr_t source) {
@@ -112,6 +114,8 @@ RecallResult Recall(uintptr_t source, int32_t number, const char* name, intptr_t
         win::GetFileSizeEx(file, &measured) && measured.QuadPart > 0 ? measured.QuadPart : 0;
 
     char* block = static_cast<char*>(AllocBlock(size + kTextBlockExtra, 0));
+    // The read into fresh memory costs a page fault per page; large pages make that cost small.
+    win::PreferLargePages(block, size + kTextBlockExtra);
     const bool slack = reinterpret_cast<uintptr_t>(block) % 16 != 0;
     char* text = slack ? block + kAlignSlack : block;
     // A short read leaves the rest of the area unwritten: only the bytes read are lines.
@@ -119,20 +123,25 @@ RecallResult Recall(uintptr_t source, int32_t number, const char* name, intptr_t
     win::CloseHandle(file);
     std::memset(text + read, 0, kLineScanTail);
 
-    const uint64_t lines = CountLines(text, read);
+    // Room for every line the text can hold costs only the pages that lines fill; where even
+    // the address space for it may not be had, the lines are counted first.
+    const uint64_t room = (uint64_t{read} + 4) / 2;
+    const uint64_t lines = room * sizeof(StrDesc) > kRoomWithoutCounting ? CountLines(text, read) : room;
     if (lines >= INT32_MAX) {
         FreeBlock(block);
         FatalError(kHeapError, nullptr);
     }
-    const auto n = static_cast<int32_t>(lines);
-    ArrayHeader* header = CreateArray(kBuildSlot, n - 1, name);
+    ArrayHeader* header = CreateArray(kBuildSlot, static_cast<int32_t>(lines) - 1, name);
     header->textBlock = reinterpret_cast<uintptr_t>(text) + (slack ? 1 : 0);
     if (extra <= TabColumns && extra >= INT32_MIN) {
         header->layout = static_cast<int32_t>(extra);
         extra = 0;
     }
+    const uint64_t split = SplitLines(text, read, Elements(header));
     // A line longer than a length can hold: the array goes with its block.
-    if (SplitLines(text, read, Elements(header)) != lines) FatalError(kHeapError, nullptr);
+    if (split == UINT64_MAX) FatalError(kHeapError, nullptr);
+    const auto n = static_cast<int32_t>(split);
+    ResizeArray(kBuildSlot, n);
     if (extra != 0) *reinterpret_cast<int32_t*>(extra) = n;
 
     CreateArray(number, -1, nullptr);

@@ -9,6 +9,7 @@
 #include "runtime/numbers/format_number.hpp"
 #include "runtime/numbers/format_text.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -30,10 +31,11 @@ bool IsCode(intptr_t format) {
 
 FormatSource SourceOf(intptr_t format) {
     if (format == kTemporaryFormat) {
-        const StrDesc& current = TempStep(0);
+        const StrDesc& current = CurrentTempText();
         return {current.text, current.text != nullptr ? Magnitude(current.length) : 0};
     }
-    return {reinterpret_cast<const char*>(format), std::numeric_limits<size_t>::max()};
+    return {ReadableText(reinterpret_cast<const char*>(format)),
+            std::numeric_limits<size_t>::max()};
 }
 
 // Ends the text written from start to out, widens it if asked and makes it the current temporary.
@@ -59,6 +61,9 @@ char* Finish(char* start, char* out, bool widen) {
 }  // namespace
 
 char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr_t> operands) {
+    // Taken before the free position is read: a format text written out from a deferred record
+    // takes scratch space of its own. Nothing is read here for the codes.
+    const FormatSource given = SourceOf(format);
     char* const start = ScratchNext();
     const bool widen = (descriptor & kWiden) != 0;
     // The text and its terminator must fit the room, twice over when widened: a long format text
@@ -79,7 +84,7 @@ char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr
     } else if (format == kUnsignedForm) {
         form.mode = -1;
     } else if (format != kRealForm) {
-        source = SourceOf(format);
+        source = given;
         out = CopyUntilPlaceholder(source, out, limit - kNumberRoom, form, &placeholder);
     }
 

@@ -15,6 +15,7 @@
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -453,14 +454,15 @@ NumParse Parse(const Text& text, uintptr_t destination, int32_t type) {
 NumParse TextToNum(uintptr_t source, uintptr_t destination, int32_t type) {
     if (!TablesBuilt()) PrepareTables();
     if (source == kSourceTemporary) {
-        const StrDesc& current = TempStep(0);
+        const StrDesc& current = CurrentTempText();
         if (current.text == nullptr) return {kNumError, kNumError};
         const CountedText text{reinterpret_cast<const uint8_t*>(current.text),
                                Magnitude(current.length)};
         return Parse(text, destination, type);
     }
     if (source < kFirstAddress) return {kNumError, kNumError};
-    return Parse(TerminatedText{reinterpret_cast<const uint8_t*>(source)}, destination, type);
+    const char* text = ReadableText(reinterpret_cast<const char*>(source));
+    return Parse(TerminatedText{reinterpret_cast<const uint8_t*>(text)}, destination, type);
 }
 
 }  // namespace corvalite

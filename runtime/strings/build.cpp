@@ -15,6 +15,7 @@
 #include "runtime/strings/deferred.hpp"
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -31,12 +32,8 @@ constexpr int32_t kNoSuchElement = 6;
 constexpr uint32_t kTerminatorBytes = 4;
 static_assert(kTerminatorBytes <= build::kRoomSlack);
 
-// One operand as the measuring pass found it.
-struct Piece {
-    const char* text;
-    uint32_t size;
-    const DeferredRecord* deferred;  // non-null: written by Materialise, not copied
-};
+// One operand as the measuring pass found it: constants and addresses as plain bytes.
+using Piece = TempSource;
 
 struct Plan {
     Piece pieces[kMostOperands];
@@ -56,6 +53,14 @@ uint32_t RingBack(int32_t index, uint32_t steps) {
     return static_cast<uint32_t>((from - back + kUsed) % kUsed + 1);
 }
 
+// The ring entry of the buffer or element named before the operands: one backward step for each
+// temporary among them.
+uint32_t Destination(uint32_t control, const uintptr_t* operands) {
+    const uint32_t count = control & kBuildOperandCount;
+    const auto temps = static_cast<uint32_t>(std::count(operands, operands + count, kTempOperand));
+    return RingBack(TempIndex, temps);
+}
+
 // A text's length; the aligned 16-byte block it begins in is tested here, since most operands
 // end inside it, and only longer texts are passed to StrLen. An aligned block never crosses a
 // page, so reading all of it is safe; AddressSanitizer would call the bytes past the zero an
@@ -70,9 +75,9 @@ __attribute__((no_sanitize("address"))) inline uint64_t MeasureText(const char* 
 }
 
 void KeepDeferred(build::KeepList& keep, const DeferredRecord& record) {
-    keep.Add(record.at, record.recordBytes);
-    if (record.text != nullptr) keep.Add(record.text, uint64_t{record.textLength} + 1);
-    if (record.source != nullptr) keep.Add(record.source, uint64_t{record.sourceLength} + 1);
+    for (const ReadSpan& span : ReadsOf(record).spans) {
+        if (span.at != nullptr) keep.Add(span.at, span.size);
+    }
 }
 
 // keep is null in the heap forms: their room is a new block that no operand can share bytes with.
@@ -89,7 +94,7 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
         const uintptr_t value = operands[i];
         Piece& piece = plan.pieces[i];
         if (value > kTempOperand) {
-            const char* text = reinterpret_cast<const char*>(value);
+            const char* text = ReadableText(reinterpret_cast<const char*>(value));
             uint64_t size = wide ? 2 * uint64_t{WStrLen(reinterpret_cast<const char16_t*>(text))}
                                  : MeasureText(text);
             if (raise) size = std::max<uint64_t>(size, NextWriteCount);
@@ -99,8 +104,7 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
         } else if (value == kTempOperand) {
             // The first temporary of the list is the oldest, the last the current one.
             const uint32_t entry = RingBack(TempIndex, temps - ++tempsSeen);
-            const StrDesc& temp = TempRing[entry];
-            piece = {temp.text, Magnitude(temp.length), FindDeferred(entry)};
+            piece = TempSourceOf(entry);
             if (keep != nullptr) {
                 if (piece.deferred != nullptr) {
                     KeepDeferred(*keep, *piece.deferred);
@@ -121,7 +125,7 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
     if (total > INT32_MAX) FatalError(kHeapError, nullptr);
     plan.count = count;
     plan.size = static_cast<uint32_t>(total);
-    plan.destination = RingBack(TempIndex, temps);
+    plan.destination = Destination(control, operands);
 }
 
 // A template over the sink, so that each form's Reserve and Deliver are called directly.
@@ -130,15 +134,9 @@ uintptr_t Join(const Plan& plan, SinkType& sink) {
     char* const room = sink.Reserve(plan.size, plan.keep);
     char* out = room;
     for (uint32_t i = 0; i < plan.count; ++i) {
-        const Piece& piece = plan.pieces[i];
-        if (piece.deferred != nullptr) {
-            out = Materialise(*piece.deferred, out, piece.size);
-        } else if (piece.size != 0) {
-            // No operand shares bytes with the room: an output form whose room in the scratch
-            // would meet one is built on the heap instead.
-            std::memcpy(out, piece.text, piece.size);
-            out += piece.size;
-        }
+        // No operand shares bytes with the room: an output form whose room in the scratch would
+        // meet one is built on the heap instead.
+        out = CopyTemp(plan.pieces[i], out);
     }
     std::memset(out, 0, kTerminatorBytes);
     return sink.Deliver(room, plan.size);
@@ -166,8 +164,11 @@ uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
         build::ElementSink sink(element);
         return Join(plan, sink);
     }
-    Measure(control, operands, plan, &plan.keep);
     const uint32_t kind = (control >> kBuildKindShift) & 0xFF;
+    // A buffer that is a deferred record is the text it stands for, written out before the
+    // operands are measured, so that none of them can lie where it goes.
+    if (kind == kBuildBufferKind) TempText(Destination(control, operands));
+    Measure(control, operands, plan, &plan.keep);
     if (kind == kBuildBufferKind) {
         const StrDesc& buffer = TempRing[plan.destination];
         // The room must not be the buffer itself: a short result leaves its tail untouched.

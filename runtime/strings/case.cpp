@@ -8,6 +8,7 @@
 #include "runtime/core/heap.hpp"
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -16,6 +17,7 @@ constexpr int32_t kHeapError = 1;
 }  // namespace
 
 char* CopyText(char* destination, const char* source, int32_t count) {
+    source = ReadableText(source);
     const size_t bytes = count >= 0 ? static_cast<size_t>(count) : size_t{StrLen(source)} + 1;
     // memmove gives the front-to-back result for a destination before the source, and is
     // sound for every other overlap too.
@@ -24,6 +26,7 @@ char* CopyText(char* destination, const char* source, int32_t count) {
 }
 
 char* UpperLowerStr(const char* text, int32_t upper) {
+    text = ReadableText(text);
     const uint64_t length = StrLen(text);
     // Every length a string can have is a positive 32-bit number.
     if (length > INT32_MAX) FatalError(kHeapError, nullptr);

@@ -6,6 +6,7 @@
 
 #include "runtime/strings/compare_kernel.hpp"
 #include "runtime/strings/lanes_sse2.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -69,7 +70,7 @@ Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fol
 }
 
 Comparison StrCompare(const char* a, const char* b, int32_t fold) {
-    return best(a, b, fold);
+    return best(ReadableText(a), ReadableText(b), fold);
 }
 
 }  // namespace corvalite

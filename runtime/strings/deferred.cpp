@@ -13,6 +13,7 @@
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/search.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -111,6 +112,7 @@ char* MaterialiseReplacement(const DeferredRecord& record, char* out, uint32_t l
 }  // namespace
 
 const StrDesc& FileReadStr(const char* name) {
+    if (name != nullptr) name = ReadableText(name);
     char* const record = ScratchNext();
     // The exact name is measured, never a mask match: a name may hold '*' or '?'.
     win::WIN32_FILE_ATTRIBUTE_DATA info;
@@ -132,6 +134,10 @@ const StrDesc& FileReadStr(const char* name) {
 
 const StrDesc& ReplaceStr(const char* source, const char* pattern, const char* replacement,
                           uint32_t flags) {
+    // Texts taken from other records are written out before this record takes the free position.
+    source = ReadableText(source);
+    pattern = ReadableText(pattern);
+    replacement = ReadableText(replacement);
     char* const record = ScratchNext();
     char* const limit = ListLimit(record, {source, pattern, replacement});
     // The head, the source end, the end mark and the terminating zero are written in any case.
@@ -203,13 +209,28 @@ const StrDesc& NewStr(int32_t n) {
 
 const DeferredRecord* FindDeferred(uint32_t ringIndex) {
     if (ringIndex >= kTempRingSize) return nullptr;
+    return RecordAt(ringIndex, TempRing[ringIndex].text);
+}
+
+const DeferredRecord* RecordAt(uint32_t ringIndex, const char* at) {
+    if (ringIndex >= kTempRingSize) return nullptr;
     const DeferredRecord& record = Records[ringIndex];
-    if (record.at == nullptr || TempRing[ringIndex].text != record.at) return nullptr;
+    if (record.at == nullptr || at != record.at) return nullptr;
     // Later use of the scratch may have written over the record, even with a text of its own
     // in this very entry that begins like one: then it is plain text.
     const size_t headBytes = std::min(record.recordBytes, DeferredRecord::kHeadBytes);
     if (std::memcmp(record.at, record.head, headBytes) != 0) return nullptr;
     return &record;
+}
+
+DeferredReads ReadsOf(const DeferredRecord& record) {
+    DeferredReads reads{};
+    reads.spans[0] = {record.at, record.recordBytes};
+    if (record.text != nullptr) reads.spans[1] = {record.text, uint64_t{record.textLength} + 1};
+    if (record.source != nullptr) {
+        reads.spans[2] = {record.source, uint64_t{record.sourceLength} + 1};
+    }
+    return reads;
 }
 
 char* Materialise(const DeferredRecord& record, char* out, uint32_t length) {

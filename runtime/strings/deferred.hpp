@@ -44,6 +44,20 @@ constexpr int64_t kZeroFill = -122;
 
 // The record that ring entry ringIndex holds, or null when its text is not one of ours.
 const DeferredRecord* FindDeferred(uint32_t ringIndex);
+// The record a deferred routine left in ring entry ringIndex, if it began at at and its words are
+// still there, whatever the entry holds now.
+const DeferredRecord* RecordAt(uint32_t ringIndex, const char* at);
+
+struct ReadSpan {
+    const char* at;  // null when unused
+    uint64_t size;
+};
+// What writing record out reads: its own words, its file name or replacement text (with the
+// zero), and its source (with the zero). Space being filled must not meet any of them.
+struct DeferredReads {
+    ReadSpan spans[3];
+};
+DeferredReads ReadsOf(const DeferredRecord& record);
 // Writes the first length bytes that record stands for at out and returns out + length; a file
 // read may also put a zero byte at out + length. Bytes the source can no longer give (a file that
 // shrank or vanished, a list that later scratch use overwrote) are zeros.

@@ -6,6 +6,7 @@
 #include "runtime/strings/search_scan.hpp"
 #include "runtime/strings/search_wide.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -129,7 +130,7 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
 }
 
 // An empty temporary (null text) is searched as an empty text.
-const char* TempText(const StrDesc& entry) {
+const char* SearchedText(const StrDesc& entry) {
     return entry.text != nullptr ? entry.text : "";
 }
 
@@ -138,15 +139,16 @@ const char* TempText(const StrDesc& entry) {
 Match Instr(int32_t start, uintptr_t text, uintptr_t pattern, uint32_t flags) {
     const bool trustSeen = start == 0 || lengthVouched;
     lengthVouched = false;
-    const char* textAt = reinterpret_cast<const char*>(text);
-    const char* patternAt = reinterpret_cast<const char*>(pattern);
+    const char* textAt = ReadableText(reinterpret_cast<const char*>(text));
+    const char* patternAt = ReadableText(reinterpret_cast<const char*>(pattern));
     if (text <= kLastTempCode && pattern <= kLastTempCode) {
-        patternAt = TempText(TempStep(0));
-        textAt = TempText(TempStep(-1));  // the text's temporary becomes current again
+        patternAt = SearchedText(CurrentTempText());
+        TempStep(-1);  // the text's temporary becomes current again
+        textAt = SearchedText(CurrentTempText());
     } else if (text <= kLastTempCode) {
-        textAt = TempText(TempStep(0));
+        textAt = SearchedText(CurrentTempText());
     } else if (pattern <= kLastTempCode) {
-        patternAt = TempText(TempStep(0));
+        patternAt = SearchedText(CurrentTempText());
     }
 
     Match match{nullptr, 0};

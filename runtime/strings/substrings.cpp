@@ -6,6 +6,7 @@
 #include "runtime/core/start.hpp"
 #include "runtime/strings/length.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 
@@ -53,7 +54,7 @@ bool IsBlank(char c) {
 
 StrDesc MidStr(uintptr_t source, int32_t count, int32_t position) {
     if (source == kCurrentTemp) {
-        StrDesc& entry = TempStep(0);
+        StrDesc& entry = CurrentTempText();
         const Part part = ChoosePart(Magnitude(entry.length), count, position);
         entry.text += part.offset;
         entry.length = static_cast<int32_t>(part.length);
@@ -68,7 +69,7 @@ StrDesc MidStr(uintptr_t source, int32_t count, int32_t position) {
         text = constant.text;
         part = ChoosePart(Magnitude(constant.length), count, position);
     } else {
-        text = reinterpret_cast<const char*>(source);
+        text = ReadableText(reinterpret_cast<const char*>(source));
         part = ChooseInText(text, count, position);
     }
     char* at = const_cast<char*>(text) + part.offset;
@@ -82,6 +83,8 @@ StrDesc MidStr(uintptr_t source, int32_t count, int32_t position) {
 }
 
 char* TrimStr(const char* text, uint32_t flags) {
+    // Before the free position is read: a record written out in the scratch moves it.
+    if (text != nullptr) text = ReadableText(text);
     char* next = ScratchNext();
     const char* from = text != nullptr ? text : next;
     const char* end = from + StrLen(from);

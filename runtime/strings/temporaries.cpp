@@ -12,15 +12,13 @@ alignas(16) char Scratch[kScratchSize];
 StrDesc TempRing[kTempRingSize];
 int32_t TempIndex = 0;
 StrDesc* TempOrigin[kTempRingSize];
+WrittenOut TempWritten[kTempRingSize];
 
 namespace {
 
 constexpr int32_t kLastRingEntry = kTempRingSize - 1;
-constexpr int kPinCount = 7;
 
-char* ScratchPos = nullptr;     // unset until the first ScratchNext
-char* PinSlots[kPinCount + 1];  // 1..7; 0 unused
-int PinIndex = 0;
+char* ScratchPos = nullptr;  // unset until the first ScratchNext
 
 }  // namespace
 
@@ -43,33 +41,30 @@ StrDesc& TempStep(intptr_t request) {
         TempIndex = TempIndex <= 1 ? kLastRingEntry : TempIndex - 1;
     } else {
         TempIndex = TempIndex >= kLastRingEntry ? 1 : TempIndex + 1;
+        // A producer fills this entry now: what it held is gone, and with it the element it
+        // named, so that an element form can never assign to an element read long ago.
+        TempOrigin[TempIndex] = nullptr;
+        WrittenOut& written = TempWritten[TempIndex];
+        if (written.onHeap) FreeBlock(written.text);
+        written = {nullptr, nullptr, 0, false};
     }
     return TempRing[TempIndex];
 }
 
-Committed TempCommit(char* end, intptr_t request) {
-    StrDesc& entry = TempStep(request);
+char* ScratchTake(char* end) {
     char* text = ScratchNext();
-    entry.text = text;
-    entry.length = static_cast<int32_t>(end - text);
     // The next text starts on the 4-byte boundary strictly past the terminator at end.
     const size_t next = (static_cast<size_t>(end - Scratch) & ~size_t{3}) + 4;
     ScratchPos = next >= kScratchWrap ? Scratch : Scratch + next;
-    return {text, &entry};
+    return text;
 }
 
-char* TempPin() {
-    const StrDesc& entry = TempStep(0);
-    const uint32_t size = Magnitude(entry.length);
-    char* copy = AllocString(size_t{size} + 1, 0);
-    // Copied before the oldest pin is released: the temporary may lie inside that very string.
-    if (size != 0) std::memcpy(copy, entry.text, size);
-    copy[size] = '\0';
-    const int k = PinIndex + 1;
-    FreeString(reinterpret_cast<intptr_t>(PinSlots[k]));
-    PinSlots[k] = copy;
-    PinIndex = k >= kPinCount ? 0 : k;
-    return copy;
+Committed TempCommit(char* end, intptr_t request) {
+    StrDesc& entry = TempStep(request);
+    char* text = ScratchTake(end);
+    entry.text = text;
+    entry.length = static_cast<int32_t>(end - text);
+    return {text, &entry};
 }
 
 }  // namespace corvalite

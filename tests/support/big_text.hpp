@@ -11,6 +11,20 @@
 
 namespace testing_support {
 
+// Every byte an instrumented routine reads is checked against its shadow: a scan of gigabytes
+// then takes tens of seconds, and tests keep such scans to the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 class BigText {
 public:
     // length filler bytes followed by a zero byte.

@@ -1,7 +1,10 @@
 #include "platform/kernel/file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -271,6 +274,133 @@ TEST(FileHandles, StaleAndForeignHandlesAreInvalid) {
         EXPECT_EQ(GetFileSize(h, nullptr), INVALID_FILE_SIZE);
         EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     }
+}
+
+// The files opened after a close may take over the closed file's memory: short names keep the
+// open from allocating anything else, so the plain allocator hands that memory straight back.
+TEST(FileHandles, AClosedHandleNamesNoLaterFile) {
+    TempDir dir;
+    dir.Enter();
+    HANDLE closed = Open("first", kReadWrite, 0, CREATE_ALWAYS);
+    ASSERT_NE(closed, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(CloseHandle(closed));
+    const char* const names[] = {"later0", "later1", "later2"};
+    HANDLE later[3];
+    for (int i = 0; i < 3; ++i) {
+        later[i] = Open(names[i], kReadWrite, 0, CREATE_ALWAYS);
+        ASSERT_NE(later[i], INVALID_HANDLE_VALUE);
+        EXPECT_NE(later[i], closed);
+    }
+    DWORD written = 7;
+    EXPECT_FALSE(WriteFile(closed, "stale", 5, &written, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(written, 0u);
+    EXPECT_FALSE(CloseHandle(closed));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(CloseHandle(later[i]));
+        EXPECT_EQ(ReadWholeFile(names[i]), "");
+    }
+}
+
+// Entries that are no regular files: nothing may wait. A hang ends the test with SIGALRM
+// instead of running into the suite's time limit.
+class SpecialFiles : public testing::Test {
+protected:
+    void SetUp() override { ::alarm(20); }
+    void TearDown() override { ::alarm(0); }
+    TempDir dir_;
+};
+
+TEST_F(SpecialFiles, AFifoOpensAtOnceAndGivesWhatHasArrived) {
+    const std::string fifo = dir_.File("pipe.asm");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    // Opened as a file slot opens for reading, with no writer: the end of the data, at once.
+    HANDLE reader = Open(fifo, GENERIC_READ, FILE_SHARE_READ, OPEN_EXISTING);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    char buffer[64];
+    DWORD read = 7;
+    EXPECT_TRUE(ReadFile(reader, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(read, 0u);
+    // A writer that wrote three bytes and stays open: those three, then nothing, no waiting.
+    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(::write(writer, "abc", 3), 3);
+    EXPECT_TRUE(ReadFile(reader, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(std::string(buffer, read), "abc");
+    EXPECT_TRUE(ReadFile(reader, buffer, sizeof buffer, &read, nullptr));
+    EXPECT_EQ(read, 0u);
+    ::close(writer);
+    EXPECT_TRUE(CloseHandle(reader));
+
+    // Opened as a file slot opens for writing: a write the pipe cannot hold fails.
+    HANDLE both = Open(fifo, kReadWrite, FILE_SHARE_READ, OPEN_ALWAYS);
+    ASSERT_NE(both, INVALID_HANDLE_VALUE);
+    const std::string big(1 << 22, 'x');
+    DWORD written = 0;
+    EXPECT_FALSE(WriteFile(both, big.data(), static_cast<DWORD>(big.size()), &written, nullptr));
+    EXPECT_EQ(GetLastError(), ERROR_BUSY);
+    EXPECT_LT(written, big.size());
+    EXPECT_TRUE(CloseHandle(both));
+    // For writing alone, with no reader at the other end: refused.
+    EXPECT_EQ(Open(fifo, GENERIC_WRITE, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+    EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+}
+
+TEST_F(SpecialFiles, DevicesGiveWhatTheyHave) {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    ASSERT_GE(master, 0);
+    ASSERT_EQ(::grantpt(master), 0);
+    ASSERT_EQ(::unlockpt(master), 0);
+    const std::string terminal = ::ptsname(master);
+    const struct {
+        std::string path;
+        const char* typed;  // written to the terminal's other end first
+        std::string want;
+    } rows[] = {
+        {"/dev/null", nullptr, ""},
+        {"/dev/zero", nullptr, std::string(64, '\0')},
+        {terminal, nullptr, ""},  // nothing typed: nothing, and no waiting for a key
+        {terminal, "ls\n", "ls\n"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.path);
+        if (r.typed != nullptr) {
+            ASSERT_EQ(::write(master, r.typed, std::strlen(r.typed)),
+                      static_cast<ssize_t>(std::strlen(r.typed)));
+        }
+        HANDLE device =
+            Open(r.path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, OPEN_EXISTING);
+        ASSERT_NE(device, INVALID_HANDLE_VALUE);
+        char buffer[64];
+        DWORD read = 7;
+        EXPECT_TRUE(ReadFile(device, buffer, sizeof buffer, &read, nullptr));
+        // The terminal hands a typed line on a moment later; until then it has nothing.
+        for (int wait = 0; r.typed != nullptr && read == 0 && wait < 200; ++wait) {
+            ::usleep(10000);
+            EXPECT_TRUE(ReadFile(device, buffer, sizeof buffer, &read, nullptr));
+        }
+        EXPECT_EQ(std::string(buffer, read), r.want);
+        EXPECT_TRUE(CloseHandle(device));
+    }
+    ::close(master);
+}
+
+TEST_F(SpecialFiles, ASocketIsRefused) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = dir_.File("socket.asm");
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 1), 0);
+    for (DWORD access : {GENERIC_READ, kReadWrite}) {
+        EXPECT_EQ(Open(path, access, FILE_SHARE_READ, OPEN_EXISTING), INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), ERROR_ACCESS_DENIED);
+    }
+    ::close(listener);
 }
 
 TEST(FileAttributes, ExactNameSizeAndKind) {

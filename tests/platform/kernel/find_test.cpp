@@ -172,6 +172,25 @@ TEST_F(FindFiles, FailuresAndHandles) {
     EXPECT_FALSE(FindClose(nullptr));
 }
 
+// A search started after a FindClose may live where the closed one did.
+TEST_F(FindFiles, AClosedSearchStaysClosedAfterANewOne) {
+    WIN32_FIND_DATAA data;
+    HANDLE closed = FindFirstFileA(dir_.File("*").c_str(), &data);
+    ASSERT_NE(closed, INVALID_HANDLE_VALUE);
+    ASSERT_TRUE(FindClose(closed));
+    HANDLE fresh = FindFirstFileA(dir_.File("*.as?").c_str(), &data);
+    ASSERT_NE(fresh, INVALID_HANDLE_VALUE);
+    EXPECT_NE(fresh, closed);
+    EXPECT_FALSE(FindNextFileA(closed, &data));
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_FALSE(FindClose(closed));
+    // The new search lost no entry to the stale calls.
+    std::vector<std::string> rest;
+    while (FindNextFileA(fresh, &data)) rest.push_back(data.cFileName);
+    EXPECT_EQ(rest.size(), 5u);
+    EXPECT_TRUE(FindClose(fresh));
+}
+
 TEST(FindRoot, HasNoDotEntries) {
     std::vector<std::string> names = Found("/*");
     ASSERT_FALSE(names.empty());

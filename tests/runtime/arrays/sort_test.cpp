@@ -25,6 +25,9 @@ Texts Read(int32_t number) {
 }
 
 TEST(SortArray, FoldedOrderBothWays) {
+    // Texts that agree far past the first keys.
+    const std::string shared(70, 'S');
+    const std::string sharedB = shared + "b", sharedA = shared + "A", sharedLower(70, 's');
     struct Row {
         const char* label;
         std::vector<const char*> texts;
@@ -43,6 +46,8 @@ TEST(SortArray, FoldedOrderBothWays) {
         {"high bytes unsigned", {"\xE9t\xE9", "zoo", "Zed"}, 3, 0, {"Zed", "zoo", "\xE9t\xE9"}},
         {"the first two only", {"c", "b", "a"}, 3, 2, {"b", "c", "a"}},
         {"array 0", {"b", "a"}, 0, 0, {"a", "b"}},
+        {"agreeing for 70 bytes", {sharedB.c_str(), sharedA.c_str(), sharedLower.c_str()}, -3, 0,
+         {sharedB, sharedA, sharedLower}},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);

@@ -6,6 +6,7 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
+#include <iostream>
 #include <limits>
 #include <random>
 #include <string>
@@ -448,6 +449,11 @@ TEST(TextToNum, CountsPast31BitsAreRefused) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.length);
+        if (r.taken != kNumError && testing_support::kAddressSanitizer) {
+            std::cout << "the count just below the limit is left to the plain build: reading "
+                         "2 GiB of digits under AddressSanitizer takes tens of seconds\n";
+            continue;
+        }
         testing_support::BigText text(r.length, '7');
         const NumParse got = TextToNum(Addr(text.Text()), 0, kNumInt32);
         EXPECT_EQ(got.taken, r.taken);

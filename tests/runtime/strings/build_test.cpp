@@ -288,14 +288,19 @@ TEST(StrBuildOutput, RoomNeverOverwritesAnOperandLeftFromTheScratchsLastTurn) {
 }
 
 TEST(StrBuildWindow, SetsTheTargetWindowsText) {
-    win::WindowObject window;
-    TargetWindow = &window;
+    TargetWindow = win::CreateWindowExA(0, "static", "", 0, 0, 0, 0, 0, nullptr, nullptr,
+                                        nullptr, nullptr);
+    ASSERT_NE(TargetWindow, nullptr);
     static const char kText[] = "Hello";
     StrBuild(0x00001001, {Addr(kText)});
-    EXPECT_EQ(window.text, "Hello");
-    static const char16_t kWide[] = u"W\u00fcrde";
+    char narrow[16];
+    win::GetWindowTextA(TargetWindow, narrow, sizeof narrow);
+    EXPECT_STREQ(narrow, "Hello");
+    static const char16_t kWide[] = u"W\u00fcrde\u4E2D";
     StrBuild(0x00001401, {Addr(kWide)});
-    EXPECT_EQ(window.wideText, u"W\u00fcrde");
+    char16_t wide[16];
+    win::GetWindowTextW(TargetWindow, wide, 16);
+    EXPECT_EQ(std::u16string(wide), kWide);
 }
 
 TEST(StrBuildWindow, AFailedCallIsReportedAndTheEngineCarriesOn) {

@@ -9,6 +9,7 @@
 #include "platform/kernel/seams.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/start.hpp"
+#include "runtime/strings/temporaries_text.hpp"
 
 namespace corvalite {
 namespace {

@@ -1,0 +1,18 @@
+// platform/ui/queue.hpp: the queue's inside, shared by GetMessageA and the message box's loop.
+#pragma once
+#include "platform/ui/types.hpp"
+
+namespace win::ui::detail {
+
+enum class Taken { kMessage, kQuit, kEmpty };
+
+// Takes the next queued message for the filter without waiting. kQuit (with the WM_QUIT record
+// filled in) only once the queue holds nothing for the filter and a quit was asked for; the
+// quit stays asked for when keepQuit is set, for a loop further out.
+Taken TakeMessage(MSG* message, HWND window, UINT first, UINT last, bool keepQuit);
+// Asks the backend for input; false when it has none.
+bool WaitForInput();
+// Queues a message; ahead puts it before everything queued.
+void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool ahead);
+
+}  // namespace win::ui::detail

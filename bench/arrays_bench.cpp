@@ -45,13 +45,16 @@ constexpr int kSearchFiles = 300;
 constexpr size_t kSearchFileBytes = 32u << 10;
 
 const char* const kWords[] = {
-    "the", "of", "and", "to", "in", "is", "was", "that", "for", "it", "with", "as", "his", "on",
-    "be", "at", "by", "had", "are", "but", "from", "or", "have", "an", "they", "which", "one",
-    "you", "were", "her", "all", "she", "there", "would", "their", "we", "him", "been", "has",
-    "when", "who", "will", "more", "no", "if", "out", "so", "said", "what", "up", "its", "about",
-    "into", "than", "them", "can", "only", "other", "new", "some", "could", "time", "these",
-    "jumped", "quick", "brown", "lazy", "dog", "fox", "zephyr", "vexing", "jigsaw", "quixotic",
-    "Kingdom", "Wyoming", "Xavier", "Oxford", "June", "Quebec", "Valley", "York", "Zurich",
+    "the",      "of",      "and",     "to",     "in",     "is",    "was",    "that",   "for",
+    "it",       "with",    "as",      "his",    "on",     "be",    "at",     "by",     "had",
+    "are",      "but",     "from",    "or",     "have",   "an",    "they",   "which",  "one",
+    "you",      "were",    "her",     "all",    "she",    "there", "would",  "their",  "we",
+    "him",      "been",    "has",     "when",   "who",    "will",  "more",   "no",     "if",
+    "out",      "so",      "said",    "what",   "up",     "its",   "about",  "into",   "than",
+    "them",     "can",     "only",    "other",  "new",    "some",  "could",  "time",   "these",
+    "jumped",   "quick",   "brown",   "lazy",   "dog",    "fox",   "zephyr", "vexing", "jigsaw",
+    "quixotic", "Kingdom", "Wyoming", "Xavier", "Oxford", "June",  "Quebec", "Valley", "York",
+    "Zurich",
 };
 
 fs::path& Folder() {
@@ -172,40 +175,55 @@ std::vector<std::string_view> ReadAndSplit(const std::string& path, char*& text)
 
 void RegisterRecallRows() {
     const std::string row = "Recall 112 MiB";
-    bench::Ours(row, [](benchmark::State& state) {
-        const std::string& path = RecallFile();
-        OnCpu(state, [] { corvalite::EraseArray(1); }, [&] {
-            benchmark::DoNotOptimize(corvalite::Recall(Addr(path), 1, nullptr, 0));
-        });
-        state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kRecallBytes));
-        // Resident memory a recalled file keeps, against its size plus 16 bytes a line.
-        corvalite::EraseArray(1);
-        const double before = ResidentBytes();
-        const corvalite::RecallResult result = corvalite::Recall(Addr(path), 1, nullptr, 0);
-        state.counters["resident/(S+16/line)"] =
-            (ResidentBytes() - before) / (double(result.size) + 16.0 * result.lines);
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "getline into vector<string>", [](benchmark::State& state) {
-        const std::string& path = RecallFile();
-        std::vector<std::string> lines;
-        OnCpu(state, [&] { lines = {}; }, [&] {
-            std::ifstream in(path, std::ios::binary);
-            for (std::string line; std::getline(in, line);) {
-                if (!line.empty() && line.back() == '\r') line.pop_back();
-                lines.push_back(std::move(line));
-            }
-        });
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "read + memchr split", [](benchmark::State& state) {
-        const std::string& path = RecallFile();
-        char* text = nullptr;
-        std::vector<std::string_view> lines;
-        OnCpu(state, [&] {
-            lines = {};
-            delete[] text;
-        }, [&] { lines = ReadAndSplit(path, text); });
-        delete[] text;
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
+    bench::Ours(
+        row,
+        [](benchmark::State& state) {
+            const std::string& path = RecallFile();
+            OnCpu(
+                state, [] { corvalite::EraseArray(1); },
+                [&] { benchmark::DoNotOptimize(corvalite::Recall(Addr(path), 1, nullptr, 0)); });
+            state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kRecallBytes));
+            // Resident memory a recalled file keeps, against its size plus 16 bytes a line.
+            corvalite::EraseArray(1);
+            const double before = ResidentBytes();
+            const corvalite::RecallResult result = corvalite::Recall(Addr(path), 1, nullptr, 0);
+            state.counters["resident/(S+16/line)"] =
+                (ResidentBytes() - before) / (double(result.size) + 16.0 * result.lines);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(row, "getline into vector<string>",
+                [](benchmark::State& state) {
+                    const std::string& path = RecallFile();
+                    std::vector<std::string> lines;
+                    OnCpu(
+                        state, [&] { lines = {}; },
+                        [&] {
+                            std::ifstream in(path, std::ios::binary);
+                            for (std::string line; std::getline(in, line);) {
+                                if (!line.empty() && line.back() == '\r') line.pop_back();
+                                lines.push_back(std::move(line));
+                            }
+                        });
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(row, "read + memchr split",
+                [](benchmark::State& state) {
+                    const std::string& path = RecallFile();
+                    char* text = nullptr;
+                    std::vector<std::string_view> lines;
+                    OnCpu(
+                        state,
+                        [&] {
+                            lines = {};
+                            delete[] text;
+                        },
+                        [&] { lines = ReadAndSplit(path, text); });
+                    delete[] text;
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 // The lines of the Store rows, as Recall leaves them in array 2 and as std::strings.
@@ -216,8 +234,8 @@ const std::vector<std::string>& StoreLines() {
         std::vector<std::string> all;
         const auto* header = reinterpret_cast<corvalite::ArrayHeader*>(corvalite::ArrayTable[2]);
         for (int32_t i = 0; i < header->count; ++i) {
-            const corvalite::StrDesc& e = corvalite::Elements(
-                const_cast<corvalite::ArrayHeader*>(header))[i];
+            const corvalite::StrDesc& e =
+                corvalite::Elements(const_cast<corvalite::ArrayHeader*>(header))[i];
             all.emplace_back(e.text, corvalite::Magnitude(e.length));
         }
         return all;
@@ -228,39 +246,50 @@ const std::vector<std::string>& StoreLines() {
 void RegisterStoreRows() {
     const std::string row = "Store 32 MiB";
     static const std::string out = (Folder() / "store-out.txt").string();
-    bench::Ours(row, [](benchmark::State& state) {
-        StoreLines();
-        OnCpu(state, kNothing, [] { corvalite::Store(Addr(out), 2, -1); });
-        Check(fs::file_size(out) >= kStoreBytes, "Store size");
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "ofstream loop", [](benchmark::State& state) {
-        const auto& lines = StoreLines();
-        OnCpu(state, kNothing, [&] {
-            std::ofstream file(out, std::ios::binary | std::ios::trunc);
-            for (const auto& line : lines) file << line << "\r\n";
-        });
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "one buffer + one write", [](benchmark::State& state) {
-        const auto& lines = StoreLines();
-        OnCpu(state, kNothing, [&] {
-            std::string buffer;
-            size_t total = 0;
-            for (const auto& line : lines) total += line.size() + 2;
-            buffer.reserve(total);
-            for (const auto& line : lines) buffer.append(line).append("\r\n");
-            const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            Check(write(fd, buffer.data(), buffer.size()) == ssize_t(buffer.size()), "write");
-            close(fd);
-        });
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
+    bench::Ours(row,
+                [](benchmark::State& state) {
+                    StoreLines();
+                    OnCpu(state, kNothing, [] { corvalite::Store(Addr(out), 2, -1); });
+                    Check(fs::file_size(out) >= kStoreBytes, "Store size");
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(row, "ofstream loop",
+                [](benchmark::State& state) {
+                    const auto& lines = StoreLines();
+                    OnCpu(state, kNothing, [&] {
+                        std::ofstream file(out, std::ios::binary | std::ios::trunc);
+                        for (const auto& line : lines) file << line << "\r\n";
+                    });
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(row, "one buffer + one write",
+                [](benchmark::State& state) {
+                    const auto& lines = StoreLines();
+                    OnCpu(state, kNothing, [&] {
+                        std::string buffer;
+                        size_t total = 0;
+                        for (const auto& line : lines) total += line.size() + 2;
+                        buffer.reserve(total);
+                        for (const auto& line : lines) buffer.append(line).append("\r\n");
+                        const int fd = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+                        Check(write(fd, buffer.data(), buffer.size()) == ssize_t(buffer.size()),
+                              "write");
+                        close(fd);
+                    });
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 // Names of mixed case that share prefixes: a family name, a given name, a number.
 const std::vector<std::string>& SortWords() {
     static const std::vector<std::string> words = [] {
-        const char* const families[] = {"Anderson", "anders", "ANDERSEN", "Mac", "McAllister",
-                                        "macdonald", "MacDonald", "van der Berg", "Vanderbilt",
-                                        "O'Neil", "oneill", "Smith", "smithers", "SMYTHE"};
+        const char* const families[] = {"Anderson",   "anders",    "ANDERSEN",  "Mac",
+                                        "McAllister", "macdonald", "MacDonald", "van der Berg",
+                                        "Vanderbilt", "O'Neil",    "oneill",    "Smith",
+                                        "smithers",   "SMYTHE"};
         std::mt19937 random(3);
         std::vector<std::string> all;
         all.reserve(kSortWords);
@@ -283,36 +312,52 @@ void SortPointers(benchmark::State& state, Sort sort) {
     std::vector<const char*> original;
     for (const auto& w : SortWords()) original.push_back(w.c_str());
     std::vector<const char*> texts;
-    OnCpu(state, [&] { texts = original; }, [&] { sort(texts); });
+    OnCpu(
+        state, [&] { texts = original; }, [&] { sort(texts); });
 }
 
 void RegisterSortRows() {
     const std::string row = "SortArray 1M names";
-    bench::Ours(row, [](benchmark::State& state) {
-        const auto& words = SortWords();
-        corvalite::ArrayHeader* array = corvalite::CreateArray(3, kSortWords - 1, nullptr);
-        corvalite::StrDesc* elements = corvalite::Elements(array);
-        std::vector<corvalite::StrDesc> original;
-        for (const auto& w : words) original.push_back({const_cast<char*>(w.c_str()), -int32_t(w.size())});
-        OnCpu(state, [&] { std::copy(original.begin(), original.end(), elements); },
-              [] { corvalite::SortArray(3, 0); });
-        for (int i = 1; i < kSortWords; ++i) {
-            Check(strcasecmp(elements[i - 1].text, elements[i].text) <= 0, "SortArray order");
-        }
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "qsort + strcasecmp", [](benchmark::State& state) {
-        SortPointers(state, [](std::vector<const char*>& texts) {
-            std::qsort(texts.data(), texts.size(), sizeof(const char*), [](const void* a, const void* b) {
-                return strcasecmp(*static_cast<const char* const*>(a), *static_cast<const char* const*>(b));
-            });
-        });
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "std::sort + strcasecmp", [](benchmark::State& state) {
-        SortPointers(state, [](std::vector<const char*>& texts) {
-            std::sort(texts.begin(), texts.end(),
-                      [](const char* a, const char* b) { return strcasecmp(a, b) < 0; });
-        });
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
+    bench::Ours(
+        row,
+        [](benchmark::State& state) {
+            const auto& words = SortWords();
+            corvalite::ArrayHeader* array = corvalite::CreateArray(3, kSortWords - 1, nullptr);
+            corvalite::StrDesc* elements = corvalite::Elements(array);
+            std::vector<corvalite::StrDesc> original;
+            for (const auto& w : words)
+                original.push_back({const_cast<char*>(w.c_str()), -int32_t(w.size())});
+            OnCpu(
+                state, [&] { std::copy(original.begin(), original.end(), elements); },
+                [] { corvalite::SortArray(3, 0); });
+            for (int i = 1; i < kSortWords; ++i) {
+                Check(strcasecmp(elements[i - 1].text, elements[i].text) <= 0, "SortArray order");
+            }
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(row, "qsort + strcasecmp",
+                [](benchmark::State& state) {
+                    SortPointers(state, [](std::vector<const char*>& texts) {
+                        std::qsort(texts.data(), texts.size(), sizeof(const char*),
+                                   [](const void* a, const void* b) {
+                                       return strcasecmp(*static_cast<const char* const*>(a),
+                                                         *static_cast<const char* const*>(b));
+                                   });
+                    });
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(row, "std::sort + strcasecmp",
+                [](benchmark::State& state) {
+                    SortPointers(state, [](std::vector<const char*>& texts) {
+                        std::sort(texts.begin(), texts.end(), [](const char* a, const char* b) {
+                            return strcasecmp(a, b) < 0;
+                        });
+                    });
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 // A folder of prose files; the search text stands in a few lines of one file in three, so that
@@ -333,35 +378,45 @@ const std::string& SearchFolder() {
 
 void RegisterFileSearchRows() {
     const std::string row = "FileSearch filtered 300 files";
-    bench::Ours(row, [](benchmark::State& state) {
-        const std::string mask = SearchFolder() + "/*.txt";
-        int32_t found = 0;
-        OnCpu(state, kNothing, [&] {
-            found = corvalite::FileSearch(mask.c_str(), "Needle Quartz", corvalite::kToLineEnd, 0);
-        });
-        Check(found == 2 * ((kSearchFiles + 2) / 3), "FileSearch entries");
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
-    bench::Peer(row, "grep -F", [](benchmark::State& state) {
-        std::vector<std::string> args = {"grep", "-F", "--", "Needle Quartz"};
-        for (const auto& entry : fs::directory_iterator(SearchFolder())) args.push_back(entry.path());
-        std::vector<char*> argv;
-        for (auto& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        // grep's own CPU time, as a child's, beside the time this thread takes to start it.
-        for (auto _ : state) {
-            const double start = bench::ThreadCpuSeconds() + ChildCpuSeconds();
-            pid_t child;
-            Check(posix_spawnp(&child, "grep", &actions, nullptr, argv.data(), environ) == 0, "spawn");
-            int status = 0;
-            waitpid(child, &status, 0);
-            Check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "grep found it");
-            state.SetIterationTime(bench::ThreadCpuSeconds() + ChildCpuSeconds() - start);
-        }
-        posix_spawn_file_actions_destroy(&actions);
-    })->Unit(benchmark::kMillisecond)->UseManualTime();
+    bench::Ours(row,
+                [](benchmark::State& state) {
+                    const std::string mask = SearchFolder() + "/*.txt";
+                    int32_t found = 0;
+                    OnCpu(state, kNothing, [&] {
+                        found = corvalite::FileSearch(mask.c_str(), "Needle Quartz",
+                                                      corvalite::kToLineEnd, 0);
+                    });
+                    Check(found == 2 * ((kSearchFiles + 2) / 3), "FileSearch entries");
+                })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
+    bench::Peer(
+        row, "grep -F",
+        [](benchmark::State& state) {
+            std::vector<std::string> args = {"grep", "-F", "--", "Needle Quartz"};
+            for (const auto& entry : fs::directory_iterator(SearchFolder()))
+                args.push_back(entry.path());
+            std::vector<char*> argv;
+            for (auto& a : args) argv.push_back(a.data());
+            argv.push_back(nullptr);
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+            // grep's own CPU time, as a child's, beside the time this thread takes to start it.
+            for (auto _ : state) {
+                const double start = bench::ThreadCpuSeconds() + ChildCpuSeconds();
+                pid_t child;
+                Check(posix_spawnp(&child, "grep", &actions, nullptr, argv.data(), environ) == 0,
+                      "spawn");
+                int status = 0;
+                waitpid(child, &status, 0);
+                Check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "grep found it");
+                state.SetIterationTime(bench::ThreadCpuSeconds() + ChildCpuSeconds() - start);
+            }
+            posix_spawn_file_actions_destroy(&actions);
+        })
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime();
 }
 
 const bool registered = [] {

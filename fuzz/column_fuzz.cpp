@@ -40,9 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The same through element access, then the column replaced in place.
     ArrayHeader* array = CreateArray(1, 0, nullptr);
     array->layout = comma ? TabColumns - 1 : TabColumns;
-    char* owned = static_cast<char*>(AllocBlock(length + 1, 0));
-    std::memcpy(owned, begin, length + 1);
-    Elements(array)[0] = {owned, static_cast<int32_t>(length)};
+    // Only a positive length owns its text: an empty element is the shared empty text.
+    if (length != 0) {
+        char* owned = static_cast<char*>(AllocBlock(length + 1, 0));
+        std::memcpy(owned, begin, length + 1);
+        Elements(array)[0] = {owned, static_cast<int32_t>(length)};
+    } else {
+        Elements(array)[0] = {EmptyString(), 0};
+    }
     const int32_t index = TwoPartIndex(0, column);
     const StrDesc read = ReadElement(1, index);
     Require(read.length >= 0 && static_cast<uint32_t>(read.length) < kColumnBufferSize);

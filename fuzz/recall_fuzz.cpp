@@ -28,7 +28,8 @@ std::string ReadBack(const std::string& path) {
     std::string bytes;
     if (FILE* file = std::fopen(path.c_str(), "rb")) {
         char buffer[65536];
-        for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;) bytes.append(buffer, n);
+        for (size_t n; (n = std::fread(buffer, 1, sizeof(buffer), file)) > 0;)
+            bytes.append(buffer, n);
         std::fclose(file);
     }
     return bytes;
@@ -40,7 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string in = Path("in");
     const std::string out = Path("out");
     if (FILE* file = std::fopen(in.c_str(), "wb")) {
-        std::fwrite(data, 1, size, file);
+        if (size != 0) std::fwrite(data, 1, size, file);
         std::fclose(file);
     }
     const std::string bytes(reinterpret_cast<const char*>(data), size);

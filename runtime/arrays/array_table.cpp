@@ -90,7 +90,8 @@ void EraseArray(int32_t number) {
 
 ArrayHeader* ResizeArray(int32_t number, int32_t count) {
     const size_t bytes = sizeof(ArrayHeader) + sizeof(StrDesc) * (static_cast<size_t>(count) + 1);
-    void* moved = win::HeapReAlloc(win::GetProcessHeap(), 0, reinterpret_cast<void*>(ArrayTable[number]), bytes);
+    void* moved = win::HeapReAlloc(win::GetProcessHeap(), 0,
+                                   reinterpret_cast<void*>(ArrayTable[number]), bytes);
     if (moved == nullptr) FatalError(kHeapError, nullptr);
     ArrayTable[number] = reinterpret_cast<uintptr_t>(moved);
     auto* header = static_cast<ArrayHeader*>(moved);

@@ -47,7 +47,8 @@ void InsertDelete(int32_t n) {
     if (n > 0) {
         header = ResizeArray(number, static_cast<int32_t>(m));
         StrDesc* elements = Elements(header);
-        std::memmove(elements + i + n, elements + i, sizeof(StrDesc) * static_cast<size_t>(count - i));
+        std::memmove(elements + i + n, elements + i,
+                     sizeof(StrDesc) * static_cast<size_t>(count - i));
         for (int64_t k = i; k < i + n; ++k) elements[k] = {EmptyString(), 0};
     } else {
         const int64_t gone = -int64_t{n};

@@ -46,8 +46,8 @@ StrDesc ReadColumn(StrDesc* element, uint32_t column, int32_t layout) {
     }
     const char* text = element->text;
     const ColumnCut cut = CutColumn(text, column, mode);
-    LastColumn = {element,        text,       element->length, static_cast<uint32_t>(cut.start - text),
-                  cut.length,     cut.missing, separator};
+    LastColumn = {element,    text,        element->length, static_cast<uint32_t>(cut.start - text),
+                  cut.length, cut.missing, separator};
     if (cut.missing != 0) return {EmptyString(), 0};
     // A column longer than the buffer is cut to it; the record above keeps its whole length, so
     // that assigning the column still replaces all of it.

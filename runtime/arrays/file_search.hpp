@@ -7,11 +7,12 @@ namespace corvalite {
 
 constexpr int32_t kFilesArray = 1;
 constexpr int32_t kFilesHighestIndex = 1000;  // Files$ holds 1001 entries
-constexpr int32_t kFileSearchMost = 1000;     // entries one search writes, one more in the filtered form
-constexpr int32_t kFileEntryMost = 256;       // bytes of an occurrence entry before widening to a line
-constexpr uint32_t kWholeLine = 8;            // filtered form: each occurrence entry is its whole line
-constexpr uintptr_t kToLineEnd = 0;           // delimiters: CR LF, entry from the occurrence on
-constexpr uintptr_t kLineOfOccurrence = 1;    // CR LF, entry the whole line
+// Entries one search writes; the filtered form may write one more.
+constexpr int32_t kFileSearchMost = 1000;
+constexpr int32_t kFileEntryMost = 256;  // bytes of an occurrence entry before widening to a line
+constexpr uint32_t kWholeLine = 8;       // filtered form: each occurrence entry is its whole line
+constexpr uintptr_t kToLineEnd = 0;      // delimiters: CR LF, entry from the occurrence on
+constexpr uintptr_t kLineOfOccurrence = 1;  // CR LF, entry the whole line
 
 struct SearchCount {
     int32_t entries;  // written to Files$, 0..1000

@@ -37,8 +37,10 @@ constexpr size_t kKeyedDepth = 64;  // past it, runs of equal keys compare their
 Key KeyOf(const char* text) {
     Key key = 0;
     int n = 0;
-    for (; n < kKeyBytes && text[n] != '\0'; ++n) key = key << 8 | Fold(static_cast<uint8_t>(text[n]));
-    return key << (8 * (kKeyBytes - n));
+    for (; n < kKeyBytes && text[n] != '\0'; ++n)
+        key = key << 8 | Fold(static_cast<uint8_t>(text[n]));
+    // An empty text is the zero key; a shift by the key's whole width would be undefined.
+    return n == 0 ? 0 : key << (8 * (kKeyBytes - n));
 }
 
 const char* TextOf(const StrDesc& element) {

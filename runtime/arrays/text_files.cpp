@@ -33,7 +33,8 @@ constexpr size_t kTextBlockExtra = kAlignSlack + kLineScanTail + 1;
 constexpr uint32_t kStoreFlush = 639998;
 constexpr uint32_t kLineEndBytes = 2;
 constexpr uint64_t kRoomWithoutCounting = uint64_t{1} << 30;
-constexpr win::DWORD kLargestPiece = 1u << 30;  // one read or write call of a large file
+constexpr uint64_t kFreshPagesFrom = uint64_t{64} << 20;  // twice the heap's largest own block
+constexpr win::DWORD kLargestPiece = 1u << 30;            // one read or write call of a large file
 
 bool IsSlot(uintptr_t source) {
     return source <= kLastSlotSource;
@@ -123,10 +124,14 @@ RecallResult Recall(uintptr_t source, int32_t number, const char* name, intptr_t
     win::CloseHandle(file);
     std::memset(text + read, 0, kLineScanTail);
 
-    // Room for every line the text can hold costs only the pages that lines fill; where even
-    // the address space for it may not be had, the lines are counted first.
+    // Room for every line the text can hold costs only the pages that lines fill when the
+    // block is large enough to come from the system as untouched zero pages. Below that the
+    // heap clears it by hand, and above a bound its address space may not be had: there the
+    // lines are counted first.
     const uint64_t room = (uint64_t{read} + 4) / 2;
-    const uint64_t lines = room * sizeof(StrDesc) > kRoomWithoutCounting ? CountLines(text, read) : room;
+    const uint64_t roomBytes = room * sizeof(StrDesc);
+    const bool uncounted = roomBytes >= kFreshPagesFrom && roomBytes <= kRoomWithoutCounting;
+    const uint64_t lines = uncounted ? room : CountLines(text, read);
     if (lines >= INT32_MAX) {
         FreeBlock(block);
         FatalError(kHeapError, nullptr);

@@ -47,7 +47,8 @@ void ForEachGroup(const char* text, size_t size, OnGroup onGroup) {
 template <class OnPair>
 void ForEachPair(const char* text, size_t size, OnPair onPair) {
     ForEachGroup(text, size, [&](size_t at, uint32_t pairs) {
-        for (; pairs != 0; pairs &= pairs - 1) onPair(at + static_cast<size_t>(__builtin_ctz(pairs)));
+        for (; pairs != 0; pairs &= pairs - 1)
+            onPair(at + static_cast<size_t>(__builtin_ctz(pairs)));
     });
 }
 
@@ -104,9 +105,8 @@ uint64_t CountLines(const char* text, size_t size) {
 }
 
 uint64_t SplitLines(char* text, size_t size, StrDesc* lines) {
-    return Split(text, size, lines, [](const char* t, size_t s, auto onPair) {
-        ForEachPair(t, s, onPair);
-    });
+    return Split(text, size, lines,
+                 [](const char* t, size_t s, auto onPair) { ForEachPair(t, s, onPair); });
 }
 
 uint64_t CountLinesScalar(const char* text, size_t size) {
@@ -116,9 +116,8 @@ uint64_t CountLinesScalar(const char* text, size_t size) {
 }
 
 uint64_t SplitLinesScalar(char* text, size_t size, StrDesc* lines) {
-    return Split(text, size, lines, [](const char* t, size_t s, auto onPair) {
-        ForEachPairScalar(t, s, onPair);
-    });
+    return Split(text, size, lines,
+                 [](const char* t, size_t s, auto onPair) { ForEachPairScalar(t, s, onPair); });
 }
 
 }  // namespace corvalite

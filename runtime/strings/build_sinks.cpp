@@ -111,7 +111,8 @@ uintptr_t ColumnSink::Deliver(char* text, uint32_t size) {
     const ColumnSplice column = LastColumn;
     const uint32_t after = AfterColumn(column);
     // The old text is still whole: it is released only once the new one is complete.
-    if (after != 0) std::memcpy(text + size, column.text + column.offset + column.columnLength, after);
+    const char* behind = column.text + column.offset + column.columnLength;
+    if (after != 0) std::memcpy(text + size, behind, after);
     char* block = text - before_;
     const uint32_t total = before_ + size + after;
     std::memset(block + total, 0, 2);

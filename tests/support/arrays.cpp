@@ -13,6 +13,11 @@ ArrayHeader* MakeArray(int32_t number, const std::vector<const char*>& texts) {
     for (size_t i = 0; i < texts.size(); ++i) {
         if (texts[i] == nullptr) continue;
         const size_t size = std::strlen(texts[i]);
+        // An empty element is the shared empty text: the array owns only texts of some length.
+        if (size == 0) {
+            Elements(array)[i] = {EmptyString(), 0};
+            continue;
+        }
         char* block = static_cast<char*>(AllocBlock(size + 1, 0));
         std::memcpy(block, texts[i], size + 1);
         Elements(array)[i] = {block, static_cast<int32_t>(size)};

@@ -39,14 +39,23 @@ TEST(SortArray, FoldedOrderBothWays) {
         {"descending", {"banana", "Apple", "cherry"}, -3, 0, {"cherry", "banana", "Apple"}},
         {"never assigned first", {"b", kNever, "a"}, 3, 0, {"<never>", "a", "b"}},
         {"underscore below every letter", {"aB", "a_", "Ab"}, 3, 0, {"a_", "aB", "Ab"}},
-        {"shorter first", {"abcdefghij", "ABCDEFGH", "abcdefghI"}, 3, 0,
+        {"shorter first",
+         {"abcdefghij", "ABCDEFGH", "abcdefghI"},
+         3,
+         0,
          {"ABCDEFGH", "abcdefghI", "abcdefghij"}},
-        {"past the key", {"prefix-shared-Zeta", "Prefix-shared-alpha", "prefix-shared-b"}, 3, 0,
+        {"past the key",
+         {"prefix-shared-Zeta", "Prefix-shared-alpha", "prefix-shared-b"},
+         3,
+         0,
          {"Prefix-shared-alpha", "prefix-shared-b", "prefix-shared-Zeta"}},
         {"high bytes unsigned", {"\xE9t\xE9", "zoo", "Zed"}, 3, 0, {"Zed", "zoo", "\xE9t\xE9"}},
         {"the first two only", {"c", "b", "a"}, 3, 2, {"b", "c", "a"}},
         {"array 0", {"b", "a"}, 0, 0, {"a", "b"}},
-        {"agreeing for 70 bytes", {sharedB.c_str(), sharedA.c_str(), sharedLower.c_str()}, -3, 0,
+        {"agreeing for 70 bytes",
+         {sharedB.c_str(), sharedA.c_str(), sharedLower.c_str()},
+         -3,
+         0,
          {sharedB, sharedA, sharedLower}},
     };
     for (const Row& r : rows) {
@@ -94,9 +103,22 @@ TEST(SortArray, RefusesArraysItCannotSort) {
         int exitCode;
     } const rows[] = {
         {"never created", [] {}, 5, 0, 256 - 6},
-        {"erased", [] { MakeArray(5, {"a"}); EraseArray(5); }, 5, 0, 256 - 7},
-        {"count beyond the array", [] { MakeArray(5, {"b", "a"}); }, 5, 3, 256 - 6},
-        {"negative count", [] { MakeArray(5, {"b", "a"}); }, -5, -1, 256 - 6},
+        {"erased",
+         [] {
+             MakeArray(5, {"a"});
+             EraseArray(5);
+         },
+         5, 0, 256 - 7},
+        {"count beyond the array",
+         [] {
+             MakeArray(5, {"b", "a"});
+         },
+         5, 3, 256 - 6},
+        {"negative count",
+         [] {
+             MakeArray(5, {"b", "a"});
+         },
+         -5, -1, 256 - 6},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);

@@ -46,8 +46,11 @@ TEST(Recall, CutsLinesAtCrLfOnly) {
         {"a line feed at the end is text", "a\r\nb\n", {"a", "b\n"}},
         {"CR CR LF", "a\r\r\n", {"a\r"}},
         {"empty lines between", "\r\n\r\nx\r\n\r\n", {"", "", "x", ""}},
-        {"a zero byte stays in its line", std::string("a\0b\r\nc", 6), {std::string("a\0b", 3), "c"}},
-        {"a pair across a 32-byte group", std::string(31, 'x') + "\r\n" + "y",
+        {"a zero byte stays in its line",
+         std::string("a\0b\r\nc", 6),
+         {std::string("a\0b", 3), "c"}},
+        {"a pair across a 32-byte group",
+         std::string(31, 'x') + "\r\n" + "y",
          {std::string(31, 'x'), "y"}},
     };
     for (const Row& r : rows) {
@@ -92,6 +95,29 @@ TEST(Recall, ColumnLayoutsAndSlots) {
     EXPECT_EXIT(ReadElement(0, 0), testing::ExitedWithCode(256 - 7), "Array was erased");
 }
 
+// Past 8 MiB the array takes room for every line the text could hold and is cut to its lines.
+TEST(Recall, ALargeFileKeepsOnlyItsLines) {
+    std::string contents;
+    for (int i = 0; contents.size() < (9u << 20); ++i) {
+        contents +=
+            i % 10 == 0 ? std::string() : "Line " + std::to_string(i) + std::string(i % 97, 'x');
+        contents += "\r\n";
+    }
+    contents += "last";
+    TempDir dir;
+    const std::string path = dir.Write("large.txt", contents);
+    const RecallResult result = Recall(Name(path), 4, nullptr, 0);
+    EXPECT_EQ(static_cast<uint64_t>(result.lines),
+              CountLinesScalar(contents.data(), contents.size()));
+    auto* header = reinterpret_cast<ArrayHeader*>(ArrayTable[4]);
+    ASSERT_EQ(header->count, result.lines);
+    EXPECT_EQ(Elements(header)[result.lines].text, nullptr) << "a zeroed spare behind the last";
+    const Texts texts = ArrayTexts(4);
+    EXPECT_EQ(texts[0], "");
+    EXPECT_EQ(texts[1], "Line 1x");
+    EXPECT_EQ(texts.back(), "last");
+}
+
 TEST(Recall, SourcesThatGiveNoFileAreFatal) {
     EXPECT_EXIT(Recall(Name("/no/such/file"), 1, nullptr, 0), testing::ExitedWithCode(256 - 5),
                 "Could not open\n/no/such/file\nfor Recall");
@@ -124,10 +150,10 @@ TEST(Store, LargeElementsGoOutWhole) {
     const std::string hundredThousand(100000, 'h');
     const std::string beyond(700000, 'b');
     const std::string almost(639997, 'a');
-    testing_support::MakeArray(2, {"x", hundredThousand.c_str(), hundredThousand.c_str(),
-                                   hundredThousand.c_str(), hundredThousand.c_str(),
-                                   hundredThousand.c_str(), hundredThousand.c_str(),
-                                   beyond.c_str(), almost.c_str(), "y"});
+    testing_support::MakeArray(
+        2, {"x", hundredThousand.c_str(), hundredThousand.c_str(), hundredThousand.c_str(),
+            hundredThousand.c_str(), hundredThousand.c_str(), hundredThousand.c_str(),
+            beyond.c_str(), almost.c_str(), "y"});
     TempDir dir;
     const std::string out = dir.File("big.txt");
     Store(Name(out), 2, -1);
@@ -167,24 +193,27 @@ TEST(Store, RefusalsAndFailedWrites) {
 }
 
 // The vector scan and its twin agree on random texts rich in CR and LF, of every length around
-// the 32-byte groups.
+// the 32-byte groups, at every offset from a 16-byte boundary.
 TEST(SplitLines, VectorScanMatchesTheByteScan) {
     std::mt19937 random(4);
-    for (size_t size = 0; size < 200; ++size) {
-        std::string text(size, 'x');
-        for (char& c : text) c = "\r\nab"[random() % 4];
-        std::vector<char> vector(text.begin(), text.end());
-        vector.resize(size + kLineScanTail, '\0');
-        std::vector<char> scalar = vector;
-        const uint64_t count = CountLines(vector.data(), size);
-        ASSERT_EQ(count, CountLinesScalar(scalar.data(), size)) << size;
-        std::vector<StrDesc> a(count), b(count);
-        ASSERT_EQ(SplitLines(vector.data(), size, a.data()), count);
-        ASSERT_EQ(SplitLinesScalar(scalar.data(), size, b.data()), count);
-        ASSERT_EQ(vector, scalar);
-        for (uint64_t i = 0; i < count; ++i) {
-            ASSERT_EQ(a[i].text - vector.data(), b[i].text - scalar.data());
-            ASSERT_EQ(a[i].length, b[i].length);
+    for (size_t offset = 0; offset < 16; ++offset) {
+        for (size_t size = 0; size < 100; ++size) {
+            SCOPED_TRACE(testing::Message() << "offset " << offset << ", size " << size);
+            std::vector<char> vector(offset + size + kLineScanTail, '\0');
+            for (size_t i = 0; i < size; ++i) vector[offset + i] = "\r\nab"[random() % 4];
+            std::vector<char> scalar = vector;
+            char* const text = vector.data() + offset;
+            char* const twin = scalar.data() + offset;
+            const uint64_t count = CountLines(text, size);
+            ASSERT_EQ(count, CountLinesScalar(twin, size));
+            std::vector<StrDesc> a(count), b(count);
+            ASSERT_EQ(SplitLines(text, size, a.data()), count);
+            ASSERT_EQ(SplitLinesScalar(twin, size, b.data()), count);
+            ASSERT_EQ(vector, scalar);
+            for (uint64_t i = 0; i < count; ++i) {
+                ASSERT_EQ(a[i].text - text, b[i].text - twin);
+                ASSERT_EQ(a[i].length, b[i].length);
+            }
         }
     }
 }

@@ -2,7 +2,9 @@
 // the files it cannot open.
 #include "runtime/files/file_compare.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <fstream>
@@ -116,6 +118,28 @@ TEST(FileCompare, AFileThatGivesLessThanItsSizeEndsWhereItsBytesDo) {
         EXPECT_EQ(got.difference, 0);
         EXPECT_EQ(got.position, static_cast<int32_t>(contents.size()));
     }
+}
+
+// Sparse files in memory: 4 GiB of holes cost no memory and read fast, though every byte of
+// them is read and compared.
+TEST(FileCompare, ComparesFilesPast4GiBWhole) {
+    if (::access("/dev/shm", W_OK) != 0) GTEST_SKIP() << "no memory file system to hold them";
+    ::setenv("TMPDIR", "/dev/shm", 1);
+    TempDir dir;
+    const int64_t size = (int64_t{1} << 32) + 10;
+    auto sparse = [&](const char* name, char last) {
+        const std::string path = dir.File(name);
+        const int fd = ::open(path.c_str(), O_CREAT | O_WRONLY | O_TRUNC, 0600);
+        EXPECT_GE(fd, 0);
+        EXPECT_EQ(::pwrite(fd, &last, 1, size - 1), 1);
+        ::close(fd);
+        return path;
+    };
+    const std::string a = sparse("a", 'x');
+    const std::string b = sparse("b", 'y');
+    const FileDifference got = FileCompare(a.c_str(), b.c_str(), kCompareExact);
+    EXPECT_EQ(got.difference, 'x' - 'y');
+    EXPECT_EQ(got.position, 10) << "the low 32 bits of 4 GiB + 10";
 }
 
 TEST(FileCompareDeath, AFileThatCannotBeOpenedIsFatalErrorFiveWithItsName) {

@@ -13,6 +13,11 @@ ArrayHeader* MakeArray(int32_t number, const std::vector<const char*>& texts) {
     for (size_t i = 0; i < texts.size(); ++i) {
         if (texts[i] == nullptr) continue;
         const size_t size = std::strlen(texts[i]);
+        // Only a positive length owns its text: an empty element is the shared empty text.
+        if (size == 0) {
+            Elements(array)[i] = {EmptyString(), 0};
+            continue;
+        }
         char* block = static_cast<char*>(AllocBlock(size + 1, 0));
         std::memcpy(block, texts[i], size + 1);
         Elements(array)[i] = {block, static_cast<int32_t>(size)};

@@ -40,7 +40,8 @@ uintptr_t Operand(const char* text) {
 
 // Assigns the current temporary to a string variable.
 void AssignTemporary(char*& variable) {
-    variable = reinterpret_cast<char*>(StrBuild(kToVariable, {kCurrentTemporary, Operand(variable)}));
+    variable =
+        reinterpret_cast<char*>(StrBuild(kToVariable, {kCurrentTemporary, Operand(variable)}));
 }
 
 void Release(char*& variable) {

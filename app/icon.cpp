@@ -9,6 +9,7 @@ namespace nettlepane {
 namespace {
 
 // One character a pixel: a palette index in hex, or '.' where the icon is transparent.
+// clang-format off
 constexpr const char* kPicture[win::ui::IconImage::kSize] = {
     "................................",
     "................................",
@@ -43,6 +44,7 @@ constexpr const char* kPicture[win::ui::IconImage::kSize] = {
     "................................",
     "................................",
 };
+// clang-format on
 
 constexpr int HexValue(char c) {
     return c <= '9' ? c - '0' : c - 'A' + 10;
@@ -52,8 +54,8 @@ constexpr win::ui::IconImage MakeIcon() {
     win::ui::IconImage icon{
         // black, maroon, green, olive, navy, purple, teal, silver,
         // grey, red, lime, yellow, blue, fuchsia, aqua, white
-        {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
-         0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF},
+        {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
+         0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF},
         {},
         {}};
     for (int y = 0; y < win::ui::IconImage::kSize; ++y) {

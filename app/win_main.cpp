@@ -24,8 +24,8 @@ int CannotStart(const char* why) {
 void Entry() {
     hInstance = win::GetModuleHandleA(nullptr);
     char* commandLine = const_cast<char*>(win::GetCommandLineA());
-    win::ExitProcess(static_cast<win::UINT>(
-        WinMain(hInstance, nullptr, commandLine, win::SW_SHOWDEFAULT)));
+    win::ExitProcess(
+        static_cast<win::UINT>(WinMain(hInstance, nullptr, commandLine, win::SW_SHOWDEFAULT)));
 }
 
 int WinMain(win::HINSTANCE instance, win::HINSTANCE, char*, int) {
@@ -45,10 +45,9 @@ int WinMain(win::HINSTANCE instance, win::HINSTANCE, char*, int) {
         return CannotStart("Nettlepane could not register its window class.");
     }
 
-    const win::HWND main = win::CreateWindowExA(
-        win::WS_EX_CLIENTEDGE, "MyClass", "Nettlepane",
-        win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, 50, 50, 900, 700, nullptr, nullptr,
-        instance, nullptr);
+    const win::HWND main = win::CreateWindowExA(win::WS_EX_CLIENTEDGE, "MyClass", "Nettlepane",
+                                                win::WS_OVERLAPPEDWINDOW | win::WS_CLIPCHILDREN, 50,
+                                                50, 900, 700, nullptr, nullptr, instance, nullptr);
     if (main == nullptr) return CannotStart("Nettlepane could not create its main window.");
     win::ShowWindow(main, win::SW_SHOWNORMAL);
 

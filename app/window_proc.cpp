@@ -31,8 +31,8 @@ HMENU MenuHandle(int id) {
     return reinterpret_cast<HMENU>(static_cast<uintptr_t>(id));
 }
 
-HWND CreateControl(DWORD exStyle, const char* className, const char* text, DWORD style,
-                   HWND parent, int id) {
+HWND CreateControl(DWORD exStyle, const char* className, const char* text, DWORD style, HWND parent,
+                   int id) {
     return CreateWindowExA(exStyle, className, text, style, 0, 0, 0, 0, parent, MenuHandle(id),
                            hInstance, nullptr);
 }
@@ -64,11 +64,11 @@ void Create(HWND window) {
                               LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
                           window, kListId);
     SetFont(hList, GetStockObject(ANSI_FIXED_FONT));
-    hPushMe = CreateControl(0, "button", "PushMe", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
-                            window, kPushMeId);
+    hPushMe = CreateControl(0, "button", "PushMe", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, window,
+                            kPushMeId);
     SetFont(hPushMe, hFont);
-    hSayHi = CreateControl(0, "button", "Say Hi", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON,
-                           window, kSayHiId);
+    hSayHi = CreateControl(0, "button", "Say Hi", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, window,
+                           kSayHiId);
     SetFont(hSayHi, hFont);
     hStatic = CreateControl(0, "static", "Welcome to\r\nNettlepane", WS_CHILD | WS_VISIBLE, window,
                             kStaticId);
@@ -90,9 +90,9 @@ void Command(HWND window, WORD command) {
             SendMessageA(hStatic, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("You clicked New"));
             break;
         case kSaveCommand:
-            SendMessageA(hStatic, WM_SETTEXT, 0,
-                         reinterpret_cast<LPARAM>(
-                             "You either clicked Save, or you pressed Control S"));
+            SendMessageA(
+                hStatic, WM_SETTEXT, 0,
+                reinterpret_cast<LPARAM>("You either clicked Save, or you pressed Control S"));
             break;
         case kCopyCommand:
             SendMessageA(hStatic, WM_SETTEXT, 0, reinterpret_cast<LPARAM>("You clicked Copy"));

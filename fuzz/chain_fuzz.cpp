@@ -27,6 +27,7 @@
 #include "platform/kernel/case_map.hpp"
 #include "platform/ui/window.hpp"
 #include "runtime/arrays/array_table.hpp"
+#include "runtime/arrays/element.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/start.hpp"
 #include "runtime/files/file_slots.hpp"
@@ -83,6 +84,7 @@ struct Temp {
 };
 
 constexpr int kElements = 4;
+constexpr int kMostSteps = 48;
 constexpr uint32_t kMostListed = (kScratchSizedEnd - kScratchWrap) / sizeof(uintptr_t) - 16;
 
 class Program {
@@ -106,7 +108,8 @@ public:
         TargetWindow = window_;
         std::ofstream(folder_.File("console"), std::ios::trunc).flush();
 
-        while (at_ < end_) Step(Byte() % 18);
+        // Each step may copy texts of a mebibyte: a bounded program keeps an input quick.
+        for (int steps = 0; at_ < end_ && steps < kMostSteps; ++steps) Step(Byte() % 18);
 
         CloseFile(kSlot);
         TargetWindow = nullptr;
@@ -209,7 +212,7 @@ private:
             case 12:
                 return BuildVariable();
             case 13:
-                return ReadElement();
+                return ReadOne();
             case 14:
                 return BuildElement();
             case 15:
@@ -492,14 +495,13 @@ private:
         FreeString(static_cast<intptr_t>(built));
     }
 
-    // What element access leaves: the element's text as a temporary, the element as its origin.
-    void ReadElement() {
+    void ReadOne() {
         const int e = Byte() % kElements;
-        StrDesc* element = &Elements(array_)[e];
-        StrDesc& entry = TempStep(1);
-        entry = *element;
-        TempOrigin[TempIndex] = element;
-        Push({elements_[static_cast<size_t>(e)], true, false, false, e});
+        const StrDesc read = ReadElement(kArray, e);
+        const std::string& want = elements_[static_cast<size_t>(e)];
+        Check(std::string_view(read.text != nullptr ? read.text : "", Magnitude(read.length)) ==
+              want);
+        Push({want, true, false, false, e});
     }
 
     void BuildElement() {

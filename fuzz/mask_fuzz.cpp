@@ -16,7 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     mask = mask.substr(0, mask.find('\0'));
 
     bool matches = win::MatchesMask(name.c_str(), mask.c_str());
-    (void)matches;
 
     bool plainName = name.find_first_of("*?") == std::string::npos;
     // A name is its own mask, in any case, unless it holds wildcard characters.
@@ -28,5 +27,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!win::MatchesMask(name.c_str(), "*") || !win::MatchesMask(name.c_str(), "*.*")) {
         std::abort();
     }
+    // A run of stars is one star, and a mask that ends in dots means the same with one more.
+    std::string doubled;
+    for (char c : mask) doubled += c == '*' ? std::string("**") : std::string(1, c);
+    if (win::MatchesMask(name.c_str(), doubled.c_str()) != matches) std::abort();
+    bool endsInDot = !mask.empty() && mask.back() == '.' &&
+                     mask.find_first_not_of('.') != std::string::npos;
+    if (endsInDot && win::MatchesMask(name.c_str(), (mask + ".").c_str()) != matches) std::abort();
     return 0;
 }

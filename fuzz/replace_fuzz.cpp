@@ -18,6 +18,7 @@
 
 namespace {
 
+constexpr uint64_t kLargestResult = 4 << 20;
 // A list longer than the scratch holds is a fatal error, not a finding: 8 bytes an occurrence
 // from a free position that may lie just below the wrap, with room for the head and the end.
 constexpr uint32_t kMostListed =
@@ -44,10 +45,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string pattern = NextPart(at, end);
     const std::string replacement = NextPart(at, end);
 
+    // Results well past the scratch make it wrap and send rooms to the heap; much larger ones
+    // only make the fuzzer slow.
     uint32_t count = 0;
+    const size_t kept =
+        text_models::ReplaceAll(source, pattern, "", flags & 7, data[1], &count).size();
+    if (count > kMostListed || kept + uint64_t{count} * replacement.size() > kLargestResult)
+        return 0;
     const std::string want =
-        text_models::ReplaceAll(source, pattern, replacement, flags & 7, data[1], &count);
-    if (count > kMostListed) return 0;
+        text_models::ReplaceAll(source, pattern, replacement, flags & 7, data[1]);
     // A caller's buffer one byte longer than the second build below: that byte stays.
     std::string buffer(want.size() + 3, '.');
     TempStep(1) = {buffer.data(), static_cast<int32_t>(buffer.size())};

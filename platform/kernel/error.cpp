@@ -154,7 +154,8 @@ DWORD FormatMessageA(DWORD flags, const void* /*source*/, DWORD code, DWORD /*la
         SetLastError(ERROR_MR_MID_NOT_FOUND);
         return 0;
     }
-    if (buffer == nullptr || size == 0) {
+    // Every text has a character; a buffer with room for the terminator alone holds none of it.
+    if (buffer == nullptr || size < 2) {
         SetLastError(ERROR_INSUFFICIENT_BUFFER);
         return 0;
     }

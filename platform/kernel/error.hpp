@@ -11,7 +11,7 @@ void SetLastError(DWORD code);
 DWORD ErrorFromErrno(int errnoValue);
 // With FORMAT_MESSAGE_FROM_SYSTEM: the English text of code, ending in "\r\n", cut to fit
 // size - 1 characters and terminated. Returns its length, or 0 (last error set) when the code
-// has no text or the buffer is null or empty.
+// has no text or the buffer is null or holds no character besides the terminator.
 DWORD FormatMessageA(DWORD flags, const void* source, DWORD code, DWORD language, char* buffer,
                      DWORD size, void* arguments);
 

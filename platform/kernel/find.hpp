@@ -5,7 +5,10 @@
 namespace win {
 
 // Starts a search for the entries matching the last component of pattern (a mask with * and ?,
-// matched case-insensitively) in the directory the pattern names. Entries come "." and ".."
+// matched case-insensitively) in the directory the pattern names. A mask that ends in dots
+// matches the names without an extension (no dot, or one at the end) whose text before any
+// trailing dots matches the rest of the mask: "*." lists "a" and "b." but not "a.b"; the dot
+// entries, and masks or names of dots alone, keep their dots. Entries come "." and ".."
 // first, then in the ordinal order of the upper-cased names. Fills data with the first match.
 // Returns INVALID_HANDLE_VALUE (last error ERROR_FILE_NOT_FOUND) when nothing matches, or
 // ERROR_PATH_NOT_FOUND when the directory does not exist. A last component without * or ? names

@@ -46,6 +46,19 @@ bool TooBig(size_t bytes) {
     return bytes > SIZE_MAX - sizeof(BlockHeader);
 }
 
+// A call on one block of the process heap: false, with the last error set, when it names none.
+bool NamesABlock(HANDLE heap, const void* block) {
+    if (!IsProcessHeap(heap)) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return false;
+    }
+    if (block == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 HANDLE GetProcessHeap() {
@@ -73,14 +86,7 @@ void* HeapAlloc(HANDLE heap, DWORD flags, size_t bytes) {
 }
 
 void* HeapReAlloc(HANDLE heap, DWORD flags, void* block, size_t bytes) {
-    if (!IsProcessHeap(heap)) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return nullptr;
-    }
-    if (block == nullptr) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return nullptr;
-    }
+    if (!NamesABlock(heap, block)) return nullptr;
     if (TakeFailure(failNextAllocation) || TooBig(bytes)) {
         SetLastError(ERROR_NOT_ENOUGH_MEMORY);
         return nullptr;
@@ -112,6 +118,11 @@ BOOL HeapFree(HANDLE heap, DWORD /*flags*/, void* block) {
     }
     std::free(HeaderOf(block));
     return TRUE;
+}
+
+size_t HeapSize(HANDLE heap, DWORD /*flags*/, const void* block) {
+    if (!NamesABlock(heap, block)) return SIZE_MAX;
+    return (static_cast<const BlockHeader*>(block) - 1)->bytes;
 }
 
 namespace seam {

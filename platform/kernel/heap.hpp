@@ -14,5 +14,7 @@ void* HeapAlloc(HANDLE heap, DWORD flags, size_t bytes);
 void* HeapReAlloc(HANDLE heap, DWORD flags, void* block, size_t bytes);
 // Frees a block; FALSE (and the last error) on failure. A null block succeeds.
 BOOL HeapFree(HANDLE heap, DWORD flags, void* block);
+// The size a block was asked for, or SIZE_MAX with the last error set.
+size_t HeapSize(HANDLE heap, DWORD flags, const void* block);
 
 }  // namespace win

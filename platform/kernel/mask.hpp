@@ -8,7 +8,9 @@ namespace win::detail {
 
 class Mask {
 public:
+    // Compiling takes time in proportion to the mask's length.
     explicit Mask(std::string_view mask);
+    // Takes time in proportion to the mask's length times the name's.
     bool Matches(std::string_view name) const;
     // True when the mask holds * or ?: otherwise it names one entry.
     bool HasWildcards() const { return hasWildcards_; }
@@ -16,10 +18,10 @@ public:
 private:
     enum class Op : unsigned char {
         kLiteral,   // one character, case folded
-        kStar,      // any run
-        kStarDot,   // a * before a dot: any run that does not take the name's last dot
+        kStar,      // any run (a run of stars is one)
+        kStarDot,   // stars before a dot: any run that does not take the name's last dot
         kQuestion,  // one character other than a dot; nothing at a dot or the end
-        kDot,       // a dot before wildcards or at the end: a dot, or nothing at the end
+        kDot,       // a dot followed only by wildcards: a dot, or nothing at the end
     };
     struct Step {
         Op op;
@@ -27,6 +29,8 @@ private:
     };
     std::vector<Step> steps_;
     bool hasWildcards_ = false;
+    // The mask ended in dots, now dropped: only names without an extension match.
+    bool noExtension_ = false;
 };
 
 }  // namespace win::detail

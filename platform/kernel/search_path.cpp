@@ -80,6 +80,8 @@ DWORD SearchPathA(const char* pathList, const char* name, const char* extension,
             directories = DefaultDirectories();
         }
         for (const std::string& directory : directories) {
+            // The current folder, once removed, has no name and holds nothing.
+            if (directory.empty()) continue;
             candidates.push_back(directory + (directory.back() == '/' ? "" : "/") + wanted);
         }
     }

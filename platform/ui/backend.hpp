@@ -44,7 +44,7 @@ struct WindowFacts {
     DWORD style;
     DWORD exStyle;
     const char* className;
-    HICON icon;       // the class's icons (top-level windows); null when it has none
+    HICON icon;  // the class's icons (top-level windows); null when it has none
     HICON smallIcon;
 };
 
@@ -85,9 +85,9 @@ enum class Input { kMore, kEnded };
 constexpr int kInputEndedExitCode = 124;
 
 // The frame the layer allows for a top-level window until the backend reports its client size.
-constexpr int kFrameBorder = 8;   // each side, with WS_THICKFRAME
-constexpr int kFrameCaption = 23;  // with WS_CAPTION
-constexpr int kFrameMenuBar = 20;  // with a menu
+constexpr int kFrameBorder = 8;      // each side, with WS_THICKFRAME
+constexpr int kFrameCaption = 23;    // with WS_CAPTION
+constexpr int kFrameMenuBar = 20;    // with a menu
 constexpr int kFrameClientEdge = 2;  // each side, with WS_EX_CLIENTEDGE
 
 class DisplayBackend {
@@ -104,7 +104,7 @@ public:
     virtual void ShowChanged(HWND /*window*/, bool /*visible*/) {}
     virtual void FontChanged(HWND /*window*/, const FontFacts& /*font*/) {}
     virtual void MenuChanged(HWND /*window*/, HMENU /*bar*/) {}  // read it with MenuItemsOf
-    virtual void FocusChanged(HWND /*focused*/) {}                // null: no window has it
+    virtual void FocusChanged(HWND /*focused*/) {}               // null: no window has it
     // A list box's entries and selection; with redraw off a backend may hold back its drawing.
     virtual void ListCleared(HWND /*list*/) {}
     virtual void ListItemAdded(HWND /*list*/, int /*index*/, std::u16string_view /*text*/) {}
@@ -128,14 +128,14 @@ void SetBackend(DisplayBackend* backend);  // null restores the console backend
 
 // What a backend reads of the layer's objects.
 std::span<const MenuItem> MenuItemsOf(HMENU menu);  // empty for an unknown menu
-const IconImage* IconImageOf(HICON icon);          // null for an icon without a picture
+const IconImage* IconImageOf(HICON icon);           // null for an icon without a picture
 std::u16string WideFromAnsi(std::string_view text);
 
 // Input, posted into the queue; each returns false (and posts nothing) for a window that is
 // gone or of the wrong kind.
 enum KeyModifier : unsigned { kNoModifier = 0, kShift = 1, kControl = 2, kAlt = 4 };
-bool Click(HWND window);  // a button clicks; any other control takes the focus
-bool ChooseListItem(HWND list, int index);       // a click on an entry
+bool Click(HWND window);                    // a button clicks; any other control takes the focus
+bool ChooseListItem(HWND list, int index);  // a click on an entry
 bool DoubleClickListItem(HWND list, int index);  // a click then a double click on it
 bool CancelListSelection(HWND list);
 bool MoveFocus(HWND window);

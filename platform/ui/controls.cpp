@@ -100,11 +100,22 @@ LRESULT ListBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
             const int at = list.selection;
             int to;
             switch (wParam) {
-                case VK_UP: to = std::max(0, at - 1); break;
-                case VK_DOWN: to = std::min(last, at + 1); break;
-                case VK_PRIOR: case VK_HOME: to = 0; break;
-                case VK_NEXT: case VK_END: to = last; break;
-                default: return DefWindowProcA(window, message, wParam, lParam);
+                case VK_UP:
+                    to = std::max(0, at - 1);
+                    break;
+                case VK_DOWN:
+                    to = std::min(last, at + 1);
+                    break;
+                case VK_PRIOR:
+                case VK_HOME:
+                    to = 0;
+                    break;
+                case VK_NEXT:
+                case VK_END:
+                    to = last;
+                    break;
+                default:
+                    return DefWindowProcA(window, message, wParam, lParam);
             }
             if (last >= 0) UserSelect(window, to, false);
             return 0;
@@ -169,8 +180,7 @@ HMODULE LoadLibraryA(const char* name) {
         SetLastError(ERROR_MOD_NOT_FOUND);
         return nullptr;
     }
-    ui::detail::AddSystemClass("RichEdit20A", ui::detail::RichEditProc,
-                               ui::WindowKind::kRichEdit);
+    ui::detail::AddSystemClass("RichEdit20A", ui::detail::RichEditProc, ui::WindowKind::kRichEdit);
     return &ui::detail::richEditModule;
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/kernel/code_page.hpp"
-
 #include "platform/ui/backend.hpp"
 #include "platform/ui/messages.hpp"
 #include "platform/ui/queue.hpp"

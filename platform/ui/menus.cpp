@@ -90,9 +90,9 @@ BOOL SetMenu(HWND window, HMENU menu) {
     ui::CurrentBackend().MenuChanged(window, menu);
     // The bar takes its room from the client area, which the window hears of once it exists.
     if (w->created) {
-        SendMessageA(window, WM_SIZE, SIZE_RESTORED,
-                     MAKELPARAM(static_cast<WORD>(w->clientWidth),
-                                static_cast<WORD>(w->clientHeight)));
+        SendMessageA(
+            window, WM_SIZE, SIZE_RESTORED,
+            MAKELPARAM(static_cast<WORD>(w->clientWidth), static_cast<WORD>(w->clientHeight)));
     }
     return TRUE;
 }

@@ -127,8 +127,8 @@ BOOL GetMessageA(MSG* message, HWND window, UINT first, UINT last) {
                 break;
         }
         if (!ui::detail::WaitForInput()) {
-            *message = MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ui::kInputEndedExitCode), 0, 0,
-                           {0, 0}};
+            *message =
+                MSG{nullptr, WM_QUIT, static_cast<WPARAM>(ui::kInputEndedExitCode), 0, 0, {0, 0}};
             return FALSE;
         }
     }
@@ -145,8 +145,9 @@ BOOL TranslateMessage(const MSG* message) {
     const bool shift = GetKeyState(VK_SHIFT) < 0;
     int typed = -1;
     if (key >= 'A' && key <= 'Z') {
-        typed = control ? static_cast<int>(key - 'A' + 1) : shift ? static_cast<int>(key)
-                                                                  : static_cast<int>(key + 32);
+        typed = control ? static_cast<int>(key - 'A' + 1)
+                : shift ? static_cast<int>(key)
+                        : static_cast<int>(key + 32);
     } else if (key >= '0' && key <= '9' && !control) {
         typed = static_cast<int>(key);
     } else if (key == VK_SPACE || key == VK_RETURN || key == VK_ESCAPE || key == VK_BACK ||
@@ -154,8 +155,8 @@ BOOL TranslateMessage(const MSG* message) {
         typed = static_cast<int>(key);
     }
     if (typed >= 0) {
-        ui::detail::PostInput(message->hwnd, alt ? WM_SYSCHAR : WM_CHAR,
-                              static_cast<WPARAM>(typed), message->lParam, true);
+        ui::detail::PostInput(message->hwnd, alt ? WM_SYSCHAR : WM_CHAR, static_cast<WPARAM>(typed),
+                              message->lParam, true);
     }
     return TRUE;
 }

@@ -19,8 +19,8 @@ struct StockFont {
 // The system's stock fonts by size and pitch: the fixed ones a terminal cell, the proportional
 // ones the small dialog face.
 constexpr StockFont kStockFonts[] = {
-    {OEM_FIXED_FONT, {true, 12, 400}},   {ANSI_FIXED_FONT, {true, 13, 400}},
-    {ANSI_VAR_FONT, {false, 13, 400}},   {SYSTEM_FONT, {false, 16, 700}},
+    {OEM_FIXED_FONT, {true, 12, 400}},    {ANSI_FIXED_FONT, {true, 13, 400}},
+    {ANSI_VAR_FONT, {false, 13, 400}},    {SYSTEM_FONT, {false, 16, 700}},
     {SYSTEM_FIXED_FONT, {true, 15, 400}}, {DEFAULT_GUI_FONT, {false, 13, 400}},
 };
 

@@ -169,9 +169,7 @@ void FailNextWindowCreation() {
 
 }  // namespace ui::seam
 
-namespace ui::detail {
-
-}  // namespace ui::detail
+namespace ui::detail {}  // namespace ui::detail
 
 using ui::detail::Find;
 using ui::detail::WindowObject;
@@ -254,15 +252,16 @@ HWND CreateWindowExA(DWORD exStyle, const char* className, const char* windowNam
     // The backend hears of the window before WM_CREATE, so the children made inside it find
     // their parent there.
     ui::DisplayBackend& backend = ui::CurrentBackend();
-    backend.WindowCreated(handle, {child ? windowClass->kind : ui::WindowKind::kTopLevel,
-                                   w.parent, w.id, style, exStyle, windowClass->name.c_str(),
-                                   windowClass->icon, windowClass->smallIcon});
+    backend.WindowCreated(
+        handle, {child ? windowClass->kind : ui::WindowKind::kTopLevel, w.parent, w.id, style,
+                 exStyle, windowClass->name.c_str(), windowClass->icon, windowClass->smallIcon});
     ui::detail::StoreText(w, windowName);
     backend.GeometryChanged(handle, x, y, width, height);
     if (w.menu != nullptr) backend.MenuChanged(handle, w.menu);
 
-    CREATESTRUCTA create{param, instance, menu, parent, height, width, y, x,
-                         static_cast<LONG>(style), windowName, className, exStyle};
+    CREATESTRUCTA create{
+        param,      instance,  menu,   parent, height, width, y, x, static_cast<LONG>(style),
+        windowName, className, exStyle};
     if (SendMessageA(handle, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
         DestroyWindow(handle);
         return nullptr;
@@ -419,7 +418,8 @@ HWND SetFocus(HWND window) {
     const HWND previous = table.focus;
     if (previous == window) return previous;
     table.focus = window;
-    if (previous != nullptr) SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
+    if (previous != nullptr)
+        SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(window), 0);
     // The window losing the focus may have moved it on; then that move stands.
     if (table.focus != window) return previous;
     ui::CurrentBackend().FocusChanged(window);
@@ -451,7 +451,8 @@ BOOL SetWindowTextW(HWND window, const char16_t* text) {
     auto& pending = ui::detail::wideInFlight;
     const auto saved = pending;
     pending = {window, narrow.c_str(), text != nullptr ? text : u""};
-    const LRESULT done = SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(narrow.c_str()));
+    const LRESULT done =
+        SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(narrow.c_str()));
     pending = saved;
     return done != 0 ? TRUE : FALSE;
 }

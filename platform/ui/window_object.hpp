@@ -76,8 +76,8 @@ void Notify(const WindowObject& control, WORD code);
 
 // The layer's own messages, which carry the backend's input to the controls. Kept below
 // WM_USER so a program's own messages never meet them.
-constexpr UINT kInputChooseItem = 0x03E0;   // wParam: index, lParam: 1 for a double click
+constexpr UINT kInputChooseItem = 0x03E0;  // wParam: index, lParam: 1 for a double click
 constexpr UINT kInputCancelSelection = 0x03E1;
-constexpr UINT kInputFocus = 0x03E2;      // taken by DispatchMessageA itself
+constexpr UINT kInputFocus = 0x03E2;  // taken by DispatchMessageA itself
 
 }  // namespace win::ui::detail

@@ -35,7 +35,6 @@ const char* const ErrorMessages[11] = {
 namespace {
 
 constexpr int32_t kLastIndex = 10;
-constexpr size_t kDetailBound = 127;        // characters of a detail that are shown
 constexpr uint32_t kSystemTextSize = 1024;  // FatalSystem's text, at the start of the scratch
 constexpr uint32_t kApiCheckTextSize = 444;
 
@@ -81,7 +80,7 @@ size_t ComposeFatalMessage(int32_t index, const char* detail, int32_t debugValue
     const size_t head = static_cast<size_t>(mark - form);
     std::memcpy(out, form, head);
     out += head;
-    const size_t shown = strnlen(detail, kDetailBound);
+    const size_t shown = strnlen(detail, kFatalDetailBound);
     std::memcpy(out, detail, shown);
     out += shown;
     const size_t tail = std::strlen(mark + 1);

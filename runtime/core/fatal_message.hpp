@@ -6,8 +6,11 @@
 
 namespace corvalite {
 
-// The longest template (47), a detail cut to 127, " Reze=", an 11-character number, the zero.
-constexpr size_t kFatalMessageSize = 47 + 127 + 6 + 11 + 1;
+// The characters of a detail that a message shows.
+constexpr size_t kFatalDetailBound = 127;
+// The longest template (47), a detail cut to its bound, " Reze=", an 11-character number, the
+// zero.
+constexpr size_t kFatalMessageSize = 47 + kFatalDetailBound + 6 + 11 + 1;
 
 // Writes ErrorMessages[index] (index 0..10) with detail, cut to 127 characters, in place of its
 // first "#", and the " Reze=" suffix for a non-zero debugValue when a detail was placed. A null

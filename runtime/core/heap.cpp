@@ -4,10 +4,14 @@
 
 #include <emmintrin.h>
 
+#include <algorithm>
+#include <cstring>
+
 #include "platform/kernel/heap.hpp"
 #include "platform/kernel/process.hpp"
 #include "platform/ui/message_box.hpp"
 #include "runtime/core/fatal.hpp"
+#include "runtime/core/fatal_message.hpp"
 #include "runtime/core/str_desc.hpp"
 
 namespace corvalite {
@@ -25,6 +29,23 @@ constexpr int kHeapTrapOnFree = 78;  // DebugValue: trap before frees only
 // No heap hands out more than this; asking for more only invites the allocator to abort on its
 // own terms instead of answering null.
 constexpr size_t kLargestBlock = size_t{1} << 40;
+
+// The heap that gave the last block, asked for a block's size when the process heap can no
+// longer be had.
+win::HANDLE BlockHeap = nullptr;
+
+// Fatal error 2 with the text held in block, read no further than the block reaches: a block
+// need not hold a zero. A block whose size the heap cannot tell shows no text.
+[[noreturn]] void FatalBlockText(const void* block, win::HANDLE heap) {
+    const size_t size = heap == nullptr ? SIZE_MAX : win::HeapSize(heap, 0, block);
+    if (size == SIZE_MAX) FatalError(2, nullptr);
+    char text[kFatalDetailBound + 1];
+    const size_t length =
+        strnlen(static_cast<const char*>(block), std::min(size, kFatalDetailBound));
+    std::memcpy(text, block, length);
+    text[length] = '\0';
+    FatalError(2, text);
+}
 
 // The block's address as signed decimal, pointer-wide so that no two blocks read the same.
 void AddressToDecimal(const void* block, char* buffer) {
@@ -67,13 +88,14 @@ void* AllocBlock(size_t size, uint32_t flags) {
     if (DebugValue == kHeapTrapAlways) win::DebugBreakIfAttached();
     ++AllocCount;
     if (block == nullptr) FatalError(1, nullptr);
+    BlockHeap = heap;
     return block;
 }
 
 void FreeBlock(void* block) {
     if (block == nullptr || block == EmptyString()) return;
     win::HANDLE heap = win::GetProcessHeap();
-    if (heap == nullptr) FatalError(2, static_cast<const char*>(block));
+    if (heap == nullptr) FatalBlockText(block, BlockHeap);
     if (DebugValue == kHeapTrapAlways || DebugValue == kHeapTrapOnFree) win::DebugBreakIfAttached();
     const win::BOOL freed = win::HeapFree(heap, 0, block);
     ++FreeCount;
@@ -85,7 +107,7 @@ void FreeBlock(void* block) {
         case win::IDNO:
             return;
         case win::IDCANCEL:
-            FatalError(2, static_cast<const char*>(block));
+            FatalBlockText(block, heap);
         default:
             win::DebugBreakIfAttached();
             return;

@@ -5,9 +5,9 @@
 #include <cstddef>
 
 #include "platform/kernel/error.hpp"
-#include "platform/kernel/heap.hpp"
 #include "platform/kernel/process.hpp"
 #include "platform/ui/message_box.hpp"
+#include "runtime/core/heap.hpp"
 
 namespace corvalite {
 
@@ -49,10 +49,10 @@ size_t ReadProgramPath() {
         const win::DWORD n = win::GetModuleFileNameA(nullptr, ProgramDir, capacity);
         // A cut answer fills the buffer to size - 1; only then can the path be longer.
         if (n + 1 < capacity || win::GetLastError() != win::ERROR_INSUFFICIENT_BUFFER) return n;
+        // Like every other block, one that cannot be had is fatal error 1.
         const size_t grown = ProgramDirSize * 2;
-        void* bigger = win::HeapAlloc(win::GetProcessHeap(), 0, grown);
-        if (bigger == nullptr) return 0;
-        if (ProgramDir != ProgramDirStatic) win::HeapFree(win::GetProcessHeap(), 0, ProgramDir);
+        void* bigger = AllocBlock(grown, 0);
+        if (ProgramDir != ProgramDirStatic) FreeBlock(ProgramDir);
         ProgramDir = static_cast<char*>(bigger);
         ProgramDirSize = grown;
     }

@@ -18,6 +18,8 @@ char LastFileError[560];
 namespace {
 
 constexpr int32_t kAllSlots = kFileSlotCount;  // CloseFile(11) closes every slot
+// Values below it are codes or slot numbers, never the address of a name.
+constexpr uintptr_t kFirstAddress = 128;
 constexpr uintptr_t kDefaultSearchPath = 1;
 constexpr uint32_t kSearchResultSize = win::MAX_PATH;
 
@@ -122,6 +124,10 @@ int64_t FileSize(uintptr_t slotOrName) {
         win::LARGE_INTEGER size;
         if (!win::GetFileSizeEx(FileSlots[slotOrName], &size)) return -1;
         return size.QuadPart;
+    }
+    if (slotOrName < kFirstAddress) {
+        win::SetLastError(win::ERROR_INVALID_PARAMETER);
+        return -1;
     }
     win::WIN32_FILE_ATTRIBUTE_DATA data;
     if (!win::GetFileAttributesExA(reinterpret_cast<const char*>(slotOrName),

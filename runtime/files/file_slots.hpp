@@ -25,7 +25,8 @@ uint32_t ReadBytes(int32_t slot, void* buffer, uint32_t count);
 // Closes one slot (0..10) or all (11).
 void CloseFile(int32_t slot);
 // Size of the file in a slot (argument 0..10) or of the named file (argument: the name's
-// address); -1 in the low 32 bits when it cannot be had.
+// address); -1 in the low 32 bits when it cannot be had. 11..127 are no addresses: -1 and
+// ERROR_INVALID_PARAMETER.
 int64_t FileSize(uintptr_t slotOrName);
 // Sets all three time stamps to now; with fatal non-zero a failure is fatal error 0.
 win::BOOL TouchFile(win::HANDLE file, int32_t fatal);

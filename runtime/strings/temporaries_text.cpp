@@ -21,10 +21,6 @@ uintptr_t Address(const void* at) {
     return reinterpret_cast<uintptr_t>(at);
 }
 
-bool InScratch(const char* at) {
-    return Address(at) - Address(Scratch) < kScratchSize;
-}
-
 bool Meets(const char* at, uint64_t size, const char* begin, const char* end) {
     return at != nullptr && size != 0 && Address(at) < Address(end) &&
            Address(begin) < Address(at) + size;
@@ -82,9 +78,7 @@ StrDesc& CurrentTempText() {
     return TempText(static_cast<uint32_t>(TempIndex));
 }
 
-const char* ReadableText(const char* address) {
-    // Records live in the scratch only: any other address needs one comparison.
-    if (!InScratch(address)) return address;
+const char* ReadableScratchText(const char* address) {
     for (uint32_t i = 0; i < kTempRingSize; ++i) {
         if (TempRing[i].text == address && FindDeferred(i) != nullptr) return TempText(i).text;
         if (TempWritten[i].from == address && RecordAt(i, address) != nullptr) {

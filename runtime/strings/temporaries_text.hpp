@@ -7,6 +7,7 @@
 
 #include "runtime/core/str_desc.hpp"
 #include "runtime/strings/deferred.hpp"
+#include "runtime/strings/temporaries.hpp"
 
 namespace corvalite {
 
@@ -18,8 +19,8 @@ StrDesc& TempText(uint32_t index);
 // The current temporary (TempStep(0)) as TempText gives it.
 StrDesc& CurrentTempText();
 // An address taken from a temporary: that of a deferred record still in the ring reads as the
-// text it stands for (see TempText); any other address is returned as it is.
-const char* ReadableText(const char* address);
+// text it stands for (see TempText); any other address is returned as it is. Defined below.
+inline const char* ReadableText(const char* address);
 
 // A temporary as a routine that copies it whole takes it: its bytes, or the record that writes
 // them, so that a file is read once, straight into the copy.
@@ -35,5 +36,15 @@ char* CopyTemp(const TempSource& source, char* out);
 // A registered, zero-terminated heap copy of the current temporary, valid for seven more pins; a
 // deferred record is written straight into it.
 char* TempPin();
+
+// ReadableText for an address inside the scratch.
+const char* ReadableScratchText(const char* address);
+// Records live in the scratch only, so an address outside it is settled here in one comparison:
+// the hot searches and comparisons of heap texts pay no call.
+inline const char* ReadableText(const char* address) {
+    const uintptr_t offset =
+        reinterpret_cast<uintptr_t>(address) - reinterpret_cast<uintptr_t>(Scratch);
+    return offset < kScratchSize ? ReadableScratchText(address) : address;
+}
 
 }  // namespace corvalite

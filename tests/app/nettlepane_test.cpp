@@ -95,10 +95,20 @@ TEST_F(Nettlepane, LaysOutItsControlsForTheClientArea) {
         int width, height;
         Place list, rich, pushMe, sayHi, pane;
     } rows[] = {
-        {800, 600, {3, 3, 200, 594}, {203, 3, 528, 594}, {733, 4, 64, 24}, {733, 32, 64, 24},
+        {800,
+         600,
+         {3, 3, 200, 594},
+         {203, 3, 528, 594},
+         {733, 4, 64, 24},
+         {733, 32, 64, 24},
          {733, 59, 64, 537}},
         // Too small for the layout: negative sizes go to MoveWindow as computed.
-        {250, 50, {3, 3, 200, 44}, {203, 3, -22, 44}, {183, 4, 64, 24}, {183, 32, 64, 24},
+        {250,
+         50,
+         {3, 3, 200, 44},
+         {203, 3, -22, 44},
+         {183, 4, 64, 24},
+         {183, 32, 64, 24},
          {183, 59, 64, -13}},
     };
     for (const auto& r : rows) {
@@ -140,12 +150,9 @@ TEST_F(Nettlepane, MenuCommandsSetThePaneAndOtherCommandsDoNothing) {
         WORD command;
         const char* shown;
     } rows[] = {
-        {kNewCommand, "You clicked New"},
-        {kSaveCommand, kSaved},
-        {kCopyCommand, "You clicked Copy"},
-        {kStaticId, "You clicked Copy"},
-        {kRichId, "You clicked Copy"},
-        {4321, "You clicked Copy"},
+        {kNewCommand, "You clicked New"},   {kSaveCommand, kSaved},
+        {kCopyCommand, "You clicked Copy"}, {kStaticId, "You clicked Copy"},
+        {kRichId, "You clicked Copy"},      {4321, "You clicked Copy"},
     };
     for (const auto& r : rows) {
         d_.Pick(r.command).Then([this, r] {
@@ -209,7 +216,7 @@ TEST_F(Nettlepane, EveryListNotificationShowsTheSelectedFileAgain) {
     auto shown = [&](const char* want) {
         return [&, want] { EXPECT_EQ(d_.Text(kStaticId), want); };
     };
-    d_.Choose(kListId, 1).Then(shown("b.asm"));               // focus arrives, selection changes
+    d_.Choose(kListId, 1).Then(shown("b.asm"));                 // focus arrives, selection changes
     d_.Then(overwritten).Focus(kSayHiId).Then(shown("b.asm"));  // LBN_KILLFOCUS
     d_.Then(overwritten).Focus(kListId).Then(shown("b.asm"));   // LBN_SETFOCUS
     d_.Then(overwritten).DoubleClick(kListId, 0).Then(shown("a.asm"));
@@ -257,8 +264,10 @@ TEST_F(Nettlepane, OddEntriesNeitherHangNorChangeWhatIsShown) {
     Write("a.asm", "ab\0cd");  // the text ends at the zero byte
     Write("b.asm", "was here");
     ASSERT_EQ(mkdir(dir_.File("c.asm").c_str(), 0755), 0);
+    ASSERT_EQ(mkfifo(dir_.File("d.asm").c_str(), 0644), 0);
     d_.Then([&] {
-          EXPECT_EQ(d_.Items(kListId), (std::vector<std::string>{"a.asm", "b.asm", "c.asm"}));
+          EXPECT_EQ(d_.Items(kListId),
+                    (std::vector<std::string>{"a.asm", "b.asm", "c.asm", "d.asm"}));
       })
         .Choose(kListId, 0)
         .Then([&] { EXPECT_EQ(d_.Text(kRichId), "ab"); })
@@ -268,6 +277,11 @@ TEST_F(Nettlepane, OddEntriesNeitherHangNorChangeWhatIsShown) {
         .Then([&] {
             EXPECT_EQ(d_.Text(kStaticId), "a.asm");
             EXPECT_EQ(d_.Text(kRichId), "ab");
+        })
+        .Choose(kListId, 3)  // a pipe nobody writes to: what has arrived, nothing
+        .Then([&] {
+            EXPECT_EQ(d_.Text(kStaticId), "d.asm");
+            EXPECT_EQ(d_.Text(kRichId), "");
         })
         .Close();
     EXPECT_EQ(Run(), 0);
@@ -323,8 +337,7 @@ TEST(NettlepaneDeathTest, AFatalErrorInsideAnActionEndsTheProcessWithItsBox) {
          "Fatal error:\nToo many strings: increase CvHeapStrings\n", 248},
         // "a?.asm" is gone, but as a mask it still matches "ab.asm": the file exists when
         // tested and cannot be found when read.
-        {"a name that matches another file",
-         [] { ASSERT_EQ(std::remove("a?.asm"), 0); },
+        {"a name that matches another file", [] { ASSERT_EQ(std::remove("a?.asm"), 0); },
          "Fatal error:\nCould not open\na\\?\\.asm\nfor Recall, FileRead\\$ etc.\n", 251},
     };
     for (const auto& r : rows) {

@@ -13,7 +13,7 @@ ArrayHeader* MakeArray(int32_t number, const std::vector<const char*>& texts) {
     for (size_t i = 0; i < texts.size(); ++i) {
         if (texts[i] == nullptr) continue;
         const size_t size = std::strlen(texts[i]);
-        // Only a positive length owns its text: an empty element is the shared empty text.
+        // An empty element is the shared empty text: the array owns only texts of some length.
         if (size == 0) {
             Elements(array)[i] = {EmptyString(), 0};
             continue;

@@ -230,7 +230,6 @@ void Display::Reset() {
     notifications_ = 0;
 }
 
-
 namespace {
 
 Display& TheDisplay() {

@@ -75,8 +75,19 @@ TEST(FormatMessage, NoTextForUnknownCodesOrWithoutABuffer) {
               0u);
     EXPECT_EQ(GetLastError(), 317u);
     EXPECT_STREQ(buffer, "untouched");
-    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 2, 0, buffer, 0, nullptr), 0u);
-    EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 2, 0, nullptr, 10, nullptr), 0u);
+    // No room for one character of the text: 0, and the last error says why.
+    char one[1];
+    const struct {
+        char* buffer;
+        DWORD size;
+    } tooSmall[] = {{buffer, 0}, {nullptr, 10}, {one, 1}};
+    for (const auto& r : tooSmall) {
+        SCOPED_TRACE(r.size);
+        SetLastError(0);
+        EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM, nullptr, 2, 0, r.buffer, r.size, nullptr),
+                  0u);
+        EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+    }
     EXPECT_EQ(FormatMessageA(0, nullptr, 2, 0, buffer, sizeof buffer, nullptr), 0u);
     // The allocating form would take buffer as a pointer's address: refused, buffer untouched.
     EXPECT_EQ(FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | 0x100, nullptr, 2, 0, buffer,

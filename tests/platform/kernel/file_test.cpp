@@ -537,4 +537,15 @@ TEST(SearchPath, DefaultOrderFindsTheCurrentDirectory) {
     EXPECT_GT(SearchPathA(nullptr, "sh", nullptr, sizeof buffer, buffer, nullptr), 0u);
 }
 
+TEST(SearchPath, ARemovedCurrentFolderIsSkipped) {
+    TempDir dir;
+    dir.Enter();
+    ASSERT_EQ(::rmdir(dir.path().c_str()), 0);
+    char buffer[4096];
+    // The root's own etc lies in none of the folders searched.
+    EXPECT_EQ(SearchPathA(nullptr, "etc", nullptr, sizeof buffer, buffer, nullptr), 0u);
+    EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
+    EXPECT_GT(SearchPathA(nullptr, "sh", nullptr, sizeof buffer, buffer, nullptr), 0u);
+}
+
 }  // namespace

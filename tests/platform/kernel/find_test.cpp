@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <string>
 #include <vector>
@@ -57,6 +58,23 @@ TEST(MatchesMask, WindowsWildcardRules) {
         {"\xD7", "\xF7", false},  // × and ÷ are not a case pair
         {"", "a", false},
         {"*", "", true},
+        {"**.?", "a.bc", false},  // a run of stars is one star
+        {"a**b", "ab", true},
+        // A mask ending in dots: names without an extension, their own trailing dots aside.
+        {"*.?.", "abc", true},
+        {"*.?.", "a.b", false},
+        {"x..", "x", true},
+        {"a.*.", "a.b", false},
+        {"a.*.", "a", true},
+        {"*.", "a.b.", true},
+        {"a.b.", "a.b.", true},
+        {"?.", ".", false},
+        {"?.", "..", false},
+        {"*...", ".", true},
+        {"*...", "..", true},
+        {"..", "..", true},  // dots alone are the dot entry's name
+        {"..", ".", false},
+        {".", "", false},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(std::string(r.mask) + " vs " + r.name);
@@ -64,13 +82,44 @@ TEST(MatchesMask, WindowsWildcardRules) {
     }
 }
 
-TEST(MatchesMask, LongMasksStayLinear) {
-    std::string name(5000, 'a');
-    std::string mask;
-    for (int i = 0; i < 200; ++i) mask += "*a";
-    mask += "b";
-    EXPECT_FALSE(MatchesMask(name.c_str(), mask.c_str()));
-    EXPECT_TRUE(MatchesMask((name + "b").c_str(), mask.c_str()));
+double ThreadSeconds() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+std::string Repeat(const std::string& piece, size_t characters) {
+    std::string text;
+    while (text.size() < characters) text += piece;
+    text.resize(characters);
+    return text;
+}
+
+// Compiling and matching take time in proportion to the mask: a mask of 100,000 characters
+// against a name of the longest length a directory holds, well under a second each.
+TEST(MatchesMask, LongMasksTakeTimeInProportion) {
+    const std::string longest = Repeat("ab.", 255);
+    const struct {
+        const char* label;
+        std::string mask;
+        std::string name;
+        bool matches;
+    } rows[] = {
+        {"stars", std::string(100000, '*'), longest, true},
+        {"stars before a dot", std::string(99999, '*') + ".", "abc", true},
+        {"star and letter", Repeat("*a", 100000), std::string(255, 'a'), false},
+        {"star and letter, matched", Repeat("*a", 200) + "*", std::string(255, 'a'), true},
+        {"question marks", std::string(100000, '?'), longest, false},
+        {"question mark and star", Repeat("?*", 100000), longest, true},
+        {"dots and stars", Repeat("*.", 100000) + "x", longest, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.label);
+        const double start = ThreadSeconds();
+        EXPECT_EQ(MatchesMask(r.name.c_str(), r.mask.c_str()), r.matches);
+        const double seconds = ThreadSeconds() - start;
+        EXPECT_LT(seconds, 0.1);
+    }
 }
 
 std::vector<std::string> Found(const std::string& pattern) {
@@ -170,6 +219,28 @@ TEST_F(FindFiles, FailuresAndHandles) {
     EXPECT_FALSE(FindNextFileA(search, &data));
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     EXPECT_FALSE(FindClose(nullptr));
+}
+
+// A mask ending in dots lists the names without an extension, the dot entries among them.
+TEST(FindTrailingDots, ListNamesWithoutAnExtension) {
+    TempDir dir;
+    for (const char* name : {"abc", "x", "a.b", "a", "x.y.z"}) dir.Write(name, "");
+    const struct {
+        const char* mask;
+        std::vector<std::string> found;
+    } rows[] = {
+        {"*.", {".", "..", "a", "abc", "x"}},
+        {"*.?.", {".", "..", "a", "abc", "x"}},
+        {"*...", {".", "..", "a", "abc", "x"}},
+        {"x..", {"x"}},
+        {"a.*.", {"a"}},
+        {"?.", {"a", "x"}},
+        {"*.*.", {".", "..", "a", "abc", "x"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.mask);
+        EXPECT_EQ(Found(dir.File(r.mask)), r.found);
+    }
 }
 
 // A search started after a FindClose may live where the closed one did.

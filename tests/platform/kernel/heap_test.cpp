@@ -23,9 +23,11 @@ TEST(Heap, ZeroedAllocationAndReallocationKeepContents) {
     ASSERT_NE(block, nullptr);
     EXPECT_STREQ(reinterpret_cast<char*>(block), "corvalite");
     for (int i = 64; i < 100000; i += 997) ASSERT_EQ(block[i], 0) << i;
+    EXPECT_EQ(HeapSize(heap, 0, block), 100000u);
     block = static_cast<unsigned char*>(HeapReAlloc(heap, 0, block, 4));
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(std::memcmp(block, "corv", 4), 0);
+    EXPECT_EQ(HeapSize(heap, 0, block), 4u);
     EXPECT_TRUE(HeapFree(heap, 0, block));
     EXPECT_TRUE(HeapFree(heap, 0, nullptr));
     void* empty = HeapAlloc(heap, 0, 0);
@@ -64,6 +66,10 @@ TEST(Heap, RefusesForeignHeapsAndImpossibleSizes) {
     EXPECT_EQ(HeapAlloc(&notAHeap, 0, 8), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
     EXPECT_FALSE(HeapFree(nullptr, 0, nullptr));
+    EXPECT_EQ(HeapSize(&notAHeap, 0, &notAHeap), SIZE_MAX);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_HANDLE);
+    EXPECT_EQ(HeapSize(GetProcessHeap(), 0, nullptr), SIZE_MAX);
+    EXPECT_EQ(GetLastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(HeapAlloc(GetProcessHeap(), 0, SIZE_MAX - 4), nullptr);
     EXPECT_EQ(GetLastError(), ERROR_NOT_ENOUGH_MEMORY);
 }

@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/ptrace.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -156,10 +158,41 @@ TEST(Cpuid, SeamReplacesLeafOneEdxOnly) {
     EXPECT_EQ(faked[3], real[3]);
 }
 
+volatile sig_atomic_t trapsSeen = 0;
+void CountTrap(int) { trapsSeen = trapsSeen + 1; }
+
+// The trap is counted by a handler instead of ending the process: none without a debugger, one
+// with one, whether the seam or the process's real tracer says so.
 TEST(Debugger, TrapIsSkippedWithoutOne) {
-    EXPECT_FALSE(IsDebuggerPresent());
-    DebugBreakIfAttached();  // would end the process with SIGTRAP if it trapped
-    SUCCEED();
+    struct sigaction count{}, saved{};
+    count.sa_handler = CountTrap;
+    ASSERT_EQ(::sigaction(SIGTRAP, &count, &saved), 0);
+    EXPECT_FALSE(IsDebuggerPresent());  // nothing traces the test
+    DebugBreakIfAttached();
+    EXPECT_EQ(trapsSeen, 0);
+    seam::SetDebuggerAttached(true);
+    DebugBreakIfAttached();
+    EXPECT_EQ(trapsSeen, 1);
+    seam::SetDebuggerAttached(false);
+    DebugBreakIfAttached();
+    EXPECT_EQ(trapsSeen, 1);
+    seam::SetDebuggerAttached(std::nullopt);
+    ::sigaction(SIGTRAP, &saved, nullptr);
+}
+
+// A child whose parent traces it sees a debugger attached.
+TEST(Debugger, ATracedProcessSeesItsTracer) {
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(2);
+        ::_exit(IsDebuggerPresent() ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "this machine lets no process be traced";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
 }
 
 TEST(ExitProcessDeathTest, KeepsTheLowEightBitsAndFlushesStdio) {

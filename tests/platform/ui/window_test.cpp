@@ -82,7 +82,8 @@ TEST(Window, FailuresSayWhy) {
              return RegisterClassExA(&c) != 0;
          },
          ERROR_INVALID_PARAMETER},
-        {"an unknown class", [](HWND parent, HWND) { return MakeChild("nosuch", parent, 1) != nullptr; },
+        {"an unknown class",
+         [](HWND parent, HWND) { return MakeChild("nosuch", parent, 1) != nullptr; },
          ERROR_CANNOT_FIND_WND_CLASS},
         {"a child without a parent",
          [](HWND, HWND) { return MakeChild("static", nullptr, 1) != nullptr; },
@@ -110,9 +111,9 @@ TEST(Window, FailuresSayWhy) {
     }
 
     // A procedure that refuses WM_CREATE leaves no window behind.
-    EXPECT_EQ(CreateWindowExA(0, "Refusing", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr,
-                              nullptr),
-              nullptr);
+    EXPECT_EQ(
+        CreateWindowExA(0, "Refusing", "", 0, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr),
+        nullptr);
     ASSERT_NE(LoadLibraryA("riched20.DLL"), nullptr);
     EXPECT_NE(MakeChild("richedit20a", main, 2), nullptr);
 }

@@ -94,6 +94,34 @@ TEST(FreeBlock, WithoutAHeapIsFatalErrorTwoWithTheBlocksText) {
     FreeBlock(block);
 }
 
+// A block's text need not end in a zero: the message shows no more than the block holds, though
+// the memory after it was left full of other text.
+TEST(FreeBlock, FatalErrorTwoReadsTheTextWithinTheBlock) {
+    struct Row {
+        const char* label;
+        void (*arrange)();
+    } const rows[] = {
+        {"no heap at all", [] { win::seam::SetProcessHeapMissing(true); }},
+        {"Cancel in the failure box",
+         [] {
+             win::headless::ScriptMessageBoxes({win::IDCANCEL});
+             win::seam::FailNextFree();
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.label);
+        EXPECT_EXIT(
+            {
+                for (int i = 0; i < 4; ++i) free(strdup(std::string(19, 'G').c_str()));
+                char* block = static_cast<char*>(AllocBlock(4, 0));
+                std::memcpy(block, "abcd", 4);
+                r.arrange();
+                FreeBlock(block);
+            },
+            testing::ExitedWithCode(254), "Fatal error:\nHeapFree\nabcd\n");
+    }
+}
+
 TEST(FreeBlock, AFailedFreeAsksAndNoOrYesGoOn) {
     for (int answer : {win::IDNO, win::IDYES}) {
         SCOPED_TRACE(answer);

@@ -76,6 +76,18 @@ TEST(StartRuntime, CutsTheProgramPathAfterItsLastSeparator) {
     }
 }
 
+TEST(StartRuntime, AProgramFolderTheHeapCannotHoldIsFatalErrorOne) {
+    const std::string deeper = "/" + std::string(5000, 'e') + "/prog";
+    EXPECT_EXIT(
+        {
+            win::headless::ScriptMessageBoxes();
+            win::seam::SetModulePath(deeper.c_str());
+            win::seam::FailNextAllocation();
+            StartRuntime();
+        },
+        testing::ExitedWithCode(255), "Fatal error:\nHeapAlloc");
+}
+
 TEST(StartRuntime, GivesTheSameTablesEachTimeAndKeepsTheLastError) {
     win::seam::SetModulePath("/srv/app/bin/prog");
     win::SetLastError(win::ERROR_ACCESS_DENIED);

@@ -200,6 +200,16 @@ TEST(FileSize, OfNamesAndSlots) {
     EXPECT_EQ(FileSize(2), int64_t{5} << 30);
 }
 
+// Past the slots, values below 128 are codes, no name's address: nothing is read there.
+TEST(FileSize, SmallValuesPastTheSlotsAreRefused) {
+    for (uintptr_t value : {11u, 12u, 100u, 127u}) {
+        SCOPED_TRACE(value);
+        win::SetLastError(0);
+        EXPECT_EQ(static_cast<int32_t>(FileSize(value)), -1);
+        EXPECT_EQ(win::GetLastError(), win::ERROR_INVALID_PARAMETER);
+    }
+}
+
 TEST(TouchFile, SetsTheTimesThroughAWritableHandle) {
     TempDir dir;
     const std::string name = dir.Write("t.txt", "t");

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/arrays/array_table.hpp"
+#include "runtime/arrays/element.hpp"
 #include "runtime/core/fatal.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/numbers/format.hpp"
@@ -132,6 +133,21 @@ TEST(DeferredTemporaries, TextsLongerThanTheScratchAreReadWhole) {
     }
 }
 
+TEST(DeferredTemporaries, AnAddressTakenBeforeTheTextWasWrittenOutStillReadsIt) {
+    for (const int32_t n : {10, 700000}) {  // written out in the scratch, then on the heap
+        SCOPED_TRACE(n);
+        const std::string source = "a" + std::string(static_cast<size_t>(n), 'x');
+        ReplaceStr(source.c_str(), "a", "b", 0);
+        const char* taken = RecordText();
+        EXPECT_EQ(TextToNum(127, 0, kNumInt32).taken, kNumError);  // writes the text out
+        ASSERT_NE(RecordText(), taken);
+        const std::string want = "b" + source.substr(1);
+        const Comparison c = StrCompare(taken, want.c_str(), 0);
+        EXPECT_EQ(c.difference, 0);
+        EXPECT_EQ(c.index, static_cast<int32_t>(want.size()));
+    }
+}
+
 TEST(DeferredTemporaries, ATextWrittenOnTheHeapLivesUntilItsEntryIsReused) {
     NewStr(700000);
     const uint32_t allocsBefore = AllocCount;
@@ -180,10 +196,8 @@ TEST(DeferredTemporaries, AnElementFormWhoseDestinationIsARecordNamesNoElement) 
     EXPECT_EXIT(
         {
             CurrentLine = 12;
-            ArrayHeader* array = CreateArray(2, 3, nullptr);
-            StrDesc* element = &Elements(array)[1];
-            TempStep(1) = *element;
-            TempOrigin[TempIndex] = element;
+            CreateArray(2, 3, nullptr);
+            ReadElement(2, 1);
             for (uint32_t i = 1; i < kTempRingSize - 1; ++i) MakeTemp("x");
             NewStr(3);
             StrBuild(0x80000001, {Addr("text")});

@@ -7,8 +7,8 @@
 
 namespace testing_support {
 
-// Creates array number with one element per text, each owning a heap copy; a null text leaves
-// its element never assigned.
+// Creates array number with one element per text, each non-empty one owning a heap copy; a null
+// text leaves its element never assigned.
 corvalite::ArrayHeader* MakeArray(int32_t number, const std::vector<const char*>& texts);
 // The texts of array number's elements; a never-assigned element reads as never.
 std::vector<std::string> ArrayTexts(int32_t number, const std::string& never = "");

@@ -1,5 +1,5 @@
-// The nettlepane program. Without a display backend of its own the process has the console's:
-// the first listing runs, and the loop ends at once, since no input can come.
+// The nettlepane program. The build links in the Qt display, which installs itself before the
+// entry routine runs; the program itself never names a display.
 #include "app/win_main.hpp"
 
 int main() {

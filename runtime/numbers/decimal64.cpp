@@ -117,7 +117,33 @@ private:
     size_t toPoint_;
 };
 
+// Stores a whole word at `to`; the caller owns the bytes past those it means.
+inline void StoreWord(char* to, uint64_t word) {
+    std::memcpy(to, &word, sizeof word);
+}
+
 }  // namespace
+
+char* WriteDigits(char* out, uint64_t v) {
+    const size_t count = static_cast<size_t>(DecimalDigits(v));
+    char* const end = out + count;
+    if (count <= 8) {
+        StoreWord(out, EightDigits(static_cast<uint32_t>(v)) >> (8 * (8 - count)));
+        return end;
+    }
+    const uint64_t high = HundredMillionth(v);
+    const uint32_t low = static_cast<uint32_t>(v - high * kPowers[8]);
+    if (count <= 16) {
+        StoreWord(out, EightDigits(static_cast<uint32_t>(high)) >> (8 * (16 - count)));
+    } else {
+        const uint64_t top = HundredMillionth(high);  // below 1845
+        const uint32_t middle = static_cast<uint32_t>(high - top * kPowers[8]);
+        StoreWord(out, uint64_t{FourDigits(static_cast<uint32_t>(top))} >> (8 * (20 - count)));
+        StoreWord(end - 16, EightDigits(middle));
+    }
+    StoreWord(end - 8, EightDigits(low));
+    return end;
+}
 
 char* WriteDecimal64(const uint64_t* value, char* end, const char* point) {
     const uint64_t v = *value;

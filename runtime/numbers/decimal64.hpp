@@ -9,6 +9,10 @@ namespace corvalite {
 // point), writes no leading zeros (0 gives "0"), and returns the first character written.
 char* WriteDecimal64(const uint64_t* value, char* end, const char* point);
 
+// Writes the decimal digits of value from out rightwards, no leading zeros (0 gives "0"), and
+// returns the end. Whole words are stored: up to 8 bytes past the end may be overwritten.
+char* WriteDigits(char* out, uint64_t value);
+
 // The count of decimal digits of value (1 for 0).
 int DecimalDigits(uint64_t value);
 

@@ -9,6 +9,7 @@
 
 #include "runtime/numbers/decimal64.hpp"
 #include "runtime/numbers/format.hpp"
+#include "runtime/numbers/format_whole.hpp"
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 
@@ -159,10 +160,7 @@ char* WriteRealNumber(char* out, long double x, int binaryExponent, int digits) 
 // x rounded toward minus infinity to a signed 64-bit integer, written as unsigned; beyond the
 // 64-bit range the conversion gives 2^63.
 char* WriteIntegerPart(char* out, long double x) {
-    uint64_t n = static_cast<uint64_t>(x87::ToInt64(x));
-    int count = DecimalDigits(n);
-    WriteDecimal64(&n, out + count - 1, nullptr);
-    return out + count;
+    return WriteDigits(out, static_cast<uint64_t>(x87::ToInt64(x)));
 }
 
 constexpr uint32_t kOperandBits = 0x3FFFFFFF;  // the five fields
@@ -327,6 +325,12 @@ char* CannotShow(char* out) {
 
 char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
                   const NumberForm& form) {
+    if (char* end = WriteWholeNumber(out, descriptor, operands, form)) return end;
+    return WriteComputedNumber(out, descriptor, operands, form);
+}
+
+char* WriteComputedNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
+                          const NumberForm& form) {
     X87Mode mode;
     if (!PowersBuilt()) BuildPowers();
     int exponent;

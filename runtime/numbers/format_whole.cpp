@@ -1,0 +1,144 @@
+// runtime/numbers/format_whole.cpp: whole numbers in integer arithmetic. Switching the x87's mode
+// and passing the value through it cost several times what writing the digits does; for these
+// numbers every step on the x87 is exact, so the same text comes from integers alone.
+#include "runtime/numbers/format_whole.hpp"
+
+#include <cstring>
+
+#include "runtime/numbers/decimal64.hpp"
+#include "runtime/numbers/format.hpp"
+#include "runtime/numbers/format_number.hpp"
+
+namespace corvalite {
+
+namespace {
+
+constexpr uint64_t kTwoTo63 = uint64_t{1} << 63;
+constexpr uint64_t kTwoTo32 = uint64_t{1} << 32;
+constexpr uintptr_t kFirstAddress = 128;
+
+// 10^0 to 10^18.
+constexpr uint64_t kPowers[19] = {
+    1,           10,           100,           1000,           10000,           100000,
+    1000000,     10000000,     100000000,     1000000000,     10000000000,     100000000000,
+    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000,
+    100000000000000000, 1000000000000000000};
+
+// The operand's sign and size. For a double, `magnitude` is its integer part and `fraction` tells
+// whether anything was dropped; at 2^63 and beyond it is 2^63, the value the x87's conversion
+// gives every number out of the 64-bit range.
+struct Whole {
+    bool negative;
+    bool fraction;
+    uint64_t magnitude;
+};
+
+inline Whole FromInt64(int64_t v) {
+    return {v < 0, false, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v)};
+}
+
+// False for not a number, which shows as zero by a rule of its own.
+inline bool FromDouble(double d, Whole& w) {
+    if (d != d) return false;
+    w.negative = d < 0;
+    const double size = w.negative ? -d : d;
+    if (size >= 0x1p63) {
+        w = {w.negative, false, kTwoTo63};  // the fraction no longer matters there
+        return true;
+    }
+    w.magnitude = static_cast<uint64_t>(size);
+    w.fraction = static_cast<double>(w.magnitude) != size;
+    return true;
+}
+
+inline bool Load(uint32_t type, uintptr_t word, Whole& w) {
+    switch (type) {
+        case kInt32:
+            w = FromInt64(static_cast<int32_t>(static_cast<uint32_t>(word)));
+            return true;
+        case kInt64At: {
+            if (word < kFirstAddress) return false;
+            int64_t v;
+            std::memcpy(&v, reinterpret_cast<const void*>(word), sizeof v);
+            w = FromInt64(v);
+            return true;
+        }
+        case kDoubleAt: {
+            if (word < kFirstAddress) return false;
+            double d;
+            std::memcpy(&d, reinterpret_cast<const void*>(word), sizeof d);
+            return FromDouble(d, w);
+        }
+        case kFloat: {
+            const uint32_t bits = static_cast<uint32_t>(word);
+            float f;
+            std::memcpy(&f, &bits, sizeof f);
+            return FromDouble(f, w);
+        }
+        case kSseDouble:
+        case kSseInt64:
+        case kSseInt64Too: {
+            const uintptr_t k = word - 20;
+            if (k >= 8) return false;
+            if (type == kSseDouble) {
+                double d;
+                std::memcpy(&d, &SseRegisters[k], sizeof d);
+                return FromDouble(d, w);
+            }
+            w = FromInt64(static_cast<int64_t>(SseRegisters[k]));
+            return true;
+        }
+        default:  // extended values keep the x87
+            return false;
+    }
+}
+
+// The real form: the digits scaled to `digits` by an exact power of ten, with the point after the
+// number's own digits; past 63 bits at nineteen digits the number cannot be shown. Apart from the
+// integer forms, so that their path keeps to a few registers.
+[[gnu::noinline]] char* WriteWholeReal(char* out, Whole w, int digits) {
+    if (w.magnitude == 0 && !w.fraction) {  // zero, either sign: no sign
+        std::memcpy(out, "0.0", 3);
+        return out + 3;
+    }
+    const int count = DecimalDigits(w.magnitude);
+    if (w.fraction || w.magnitude >= kTwoTo63 || count > digits) return nullptr;
+    const uint64_t n = w.magnitude * kPowers[digits - count];
+    if (w.negative) *out++ = '-';
+    if (n >= kTwoTo63) return CannotShow(out);
+    char* const point = WriteDigits(out, w.magnitude);
+    *point = '.';
+    if (count == digits) {
+        point[1] = '0';
+        return point + 2;
+    }
+    std::memset(point + 1, '0', static_cast<size_t>(digits - count));
+    return point + 1 + (digits - count);
+}
+
+}  // namespace
+
+char* WriteWholeNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
+                       const NumberForm& form) {
+    const uint32_t fields = descriptor & 0x3FFFFFFF;
+    if (operands.empty() || (operands.size() > 1 && (fields >> 6) != 0)) return nullptr;
+    Whole w;
+    if (!Load((fields >> 3) & 7, operands[0], w)) return nullptr;
+    if (descriptor & kNegateFirst) w.negative = !w.negative;
+    if (form.mode == 0) return WriteWholeReal(out, w, form.digits);
+    // The integer forms write the floor of the size.
+    uint64_t shown = w.magnitude;
+    if (w.negative && (shown != 0 || w.fraction)) {  // zero has no sign
+        if (form.mode > 0) {
+            *out++ = '-';
+        } else {
+            // 2^32 is added to the value, exactly below 2^63, and the floor of the sum is
+            // written as unsigned: 2^32 less the size rounded up, modulo 2^64.
+            if (shown >= kTwoTo63) return nullptr;
+            shown = kTwoTo32 - shown - (w.fraction ? 1 : 0);
+        }
+    }
+    return WriteDigits(out, shown);
+}
+
+}  // namespace corvalite

@@ -126,17 +126,20 @@ char* WriteWholeNumber(char* out, uint32_t descriptor, std::span<const uintptr_t
     if (!Load((fields >> 3) & 7, operands[0], w)) return nullptr;
     if (descriptor & kNegateFirst) w.negative = !w.negative;
     if (form.mode == 0) return WriteWholeReal(out, w, form.digits);
-    // The integer forms write the floor of the size.
+    // The integer forms write the floor of the size, zero without a sign.
     uint64_t shown = w.magnitude;
-    if (w.negative && (shown != 0 || w.fraction)) {  // zero has no sign
-        if (form.mode > 0) {
-            *out++ = '-';
-        } else {
-            // 2^32 is added to the value, exactly below 2^63, and the floor of the sum is
-            // written as unsigned: 2^32 less the size rounded up, modulo 2^64.
-            if (shown >= kTwoTo63) return nullptr;
-            shown = kTwoTo32 - shown - (w.fraction ? 1 : 0);
-        }
+    const bool sign = w.negative && (shown != 0 || w.fraction);
+    if (form.mode > 0) {
+        // The sign is stored either way and kept only when due: a branch on it would be
+        // mispredicted as often as signs alternate.
+        *out = '-';
+        return WriteDigits(out + sign, shown);
+    }
+    if (sign) {
+        // 2^32 is added to the value, exactly below 2^63, and the floor of the sum is written
+        // as unsigned: 2^32 less the size rounded up, modulo 2^64.
+        if (shown >= kTwoTo63) return nullptr;
+        shown = kTwoTo32 - shown - (w.fraction ? 1 : 0);
     }
     return WriteDigits(out, shown);
 }

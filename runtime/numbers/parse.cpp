@@ -6,6 +6,7 @@
 #include "runtime/numbers/parse.hpp"
 
 #include <array>
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -130,18 +131,23 @@ struct Digits {
         uint32_t digit;
         if (!isWide) {
             // Eight characters at a time while they can be read at once: a run of any length up
-            // to eight costs one step, and the character after it comes with it.
+            // to eight costs one step, and the character after it comes with it. Eight digits
+            // move on by a constant, so the next read need not wait for the count.
             uint64_t block;
             while (exact <= kEightMoreLimit && text.Load8(j, block)) {
-                const int n = LeadingDigits(block);
+                const uint64_t nonDigits = NonDigitBytes(block);
+                if (nonDigits == 0) {
+                    exact = exact * kPowers32[8] + EightDigitsValue(block);
+                    j += 8;
+                    continue;
+                }
+                const int n = std::countr_zero(nonDigits) >> 3;
                 if (n != 0) {
                     exact = exact * kPowers32[n] + DigitsValue(block, n);
                     j += static_cast<size_t>(n);
                 }
-                if (n < 8) {
-                    c = static_cast<uint8_t>(block >> (8 * n));
-                    return;
-                }
+                c = static_cast<uint8_t>(block >> (8 * n));
+                return;
             }
             c = text[j];
             for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && exact <= kExactLimit;
@@ -390,10 +396,11 @@ private:
 // commas, suffixes, errors) is left to the Reader, which reads this shape the same way.
 template <class Text>
 inline bool ReadPlain(const Text& text, Reading& out, size_t& count) {
-    size_t j = 0;
+    // The sign without a branch: either is as likely as none.
     uint8_t c = text[0];
     const bool negative = c == '-';
-    if (c == '-' || c == '+') c = text[++j];
+    size_t j = negative | (c == '+');
+    c = text[j];
     const size_t start = j;
     Digits digits;
     digits.EatRun(text, j, c);

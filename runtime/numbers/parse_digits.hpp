@@ -10,8 +10,15 @@
 
 namespace corvalite::parse {
 
+// Zero when all eight characters are digits; otherwise its lowest non-zero byte is the first
+// character that is none.
+inline uint64_t NonDigitBytes(uint64_t block);
+
 // The count of decimal digits that lead the word (0 to 8).
 inline int LeadingDigits(uint64_t block);
+
+// The value of the eight characters, all of them digits.
+inline uint32_t EightDigitsValue(uint64_t block);
 
 // The value of the first n (1 to 8) characters of the word, all of them digits.
 inline uint32_t DigitsValue(uint64_t block, int n);
@@ -34,24 +41,37 @@ NumParse TextToNumScalar(const char* text, uintptr_t destination, int32_t type);
 
 constexpr uint64_t kEachByte = 0x0101010101010101;
 
-inline int LeadingDigits(uint64_t block) {
+inline uint64_t NonDigitBytes(uint64_t block) {
     // A digit's high nibble is 3, and adding 6 to its low nibble does not carry into it. The
     // addition carries across bytes only out of bytes from FA up, which are no digits: the bytes
     // before the first non-digit are judged rightly, and nothing after it counts.
     const uint64_t high = block & (0xF0 * kEachByte);
     const uint64_t carried = (block + 0x06 * kEachByte) & (0xF0 * kEachByte);
-    const uint64_t nonDigits = (high ^ (0x30 * kEachByte)) | (carried ^ (0x30 * kEachByte));
-    return nonDigits == 0 ? 8 : std::countr_zero(nonDigits) >> 3;
+    return (high | carried >> 4) ^ (0x33 * kEachByte);
+}
+
+inline int LeadingDigits(uint64_t block) {
+    return std::countr_zero(NonDigitBytes(block)) >> 3;  // 64 bits, 8 digits, when there is none
+}
+
+inline uint32_t EightDigitsValue(uint64_t block) {
+    uint64_t d = block & (0x0F * kEachByte);
+    // Pairs: each byte becomes ten times itself plus the next, and the even bytes hold the
+    // values of the four pairs, first to last.
+    d = d * 10 + (d >> 8);
+    // Pairs 1 and 3 (bytes 0 and 4) times 10^6 and 100, pairs 2 and 4 times 10^4 and 1, summed
+    // in the word's upper half: what the lower half holds stays below 10^4 and carries nothing
+    // into it, and what would lie above the word is dropped.
+    constexpr uint64_t kPairs13 = 0x000000FF000000FF;
+    constexpr uint64_t kWeights13 = 100 + (uint64_t{1000000} << 32);
+    constexpr uint64_t kWeights24 = 1 + (uint64_t{10000} << 32);
+    return static_cast<uint32_t>(
+        ((d & kPairs13) * kWeights13 + ((d >> 16) & kPairs13) * kWeights24) >> 32);
 }
 
 inline uint32_t DigitsValue(uint64_t block, int n) {
-    // The digits' values, moved to the top of the word so that zeros lead them; a borrow from a
-    // byte below "0" runs only into the bytes after it, which the shift drops.
-    uint64_t d = (block - 0x30 * kEachByte) << (8 * (8 - n));
-    // Pairs, fours, then all eight: each step joins neighbours, the earlier one times its weight.
-    d = (d * 10 + (d >> 8)) & 0x00FF00FF00FF00FF;
-    d = (d * 100 + (d >> 16)) & 0x0000FFFF0000FFFF;
-    return static_cast<uint32_t>(d * 10000 + (d >> 32));
+    // Moved to the top of the word, the digits have zeros before them.
+    return EightDigitsValue(block << (8 * (8 - n)));
 }
 
 }  // namespace corvalite::parse

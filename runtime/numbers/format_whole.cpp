@@ -3,6 +3,7 @@
 // numbers every step on the x87 is exact, so the same text comes from integers alone.
 #include "runtime/numbers/format_whole.hpp"
 
+#include <bit>
 #include <cstring>
 
 #include "runtime/numbers/decimal64.hpp"
@@ -37,18 +38,43 @@ inline Whole FromInt64(int64_t v) {
     return {v < 0, false, v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v)};
 }
 
-// False for not a number, which shows as zero by a rule of its own.
-inline bool FromDouble(double d, Whole& w) {
-    if (d != d) return false;
-    w.negative = d < 0;
-    const double size = w.negative ? -d : d;
-    if (size >= 0x1p63) {
-        w = {w.negative, false, kTwoTo63};  // the fraction no longer matters there
+// The value m x 2^e, m below 2^53, taken apart in integers: a floating-point compare or
+// conversion would raise the caller's sticky SSE flags (inexact, denormal), which the number
+// routines leave as they found them.
+inline Whole FromParts(bool negative, uint64_t m, int e) {
+    if (m == 0) return {negative, false, 0};
+    if (e >= 0) {
+        if (e + 63 - std::countl_zero(m) >= 63) return {negative, false, kTwoTo63};
+        return {negative, false, m << e};
+    }
+    if (e <= -64) return {negative, true, 0};
+    return {negative, (m & ((uint64_t{1} << -e) - 1)) != 0, m >> -e};
+}
+
+// A floating-point value of `fractionBits` stored significand bits and an exponent field of
+// `exponentBits`; false for not a number, which shows as zero by a rule of its own. Infinity
+// and everything from 2^63 up take the 2^63 of the x87's conversion out of range.
+template <int fractionBits, int exponentBits>
+inline bool FromFloatBits(uint64_t bits, Whole& w) {
+    constexpr uint64_t kFractionMask = (uint64_t{1} << fractionBits) - 1;
+    constexpr int kExponentMax = (1 << exponentBits) - 1;
+    constexpr int kBias = kExponentMax / 2 + fractionBits;
+    const bool negative = (bits >> (fractionBits + exponentBits)) & 1;
+    const int biased = static_cast<int>((bits >> fractionBits) & kExponentMax);
+    const uint64_t fraction = bits & kFractionMask;
+    if (biased == kExponentMax) {
+        if (fraction != 0) return false;
+        w = {negative, false, kTwoTo63};
         return true;
     }
-    w.magnitude = static_cast<uint64_t>(size);
-    w.fraction = static_cast<double>(w.magnitude) != size;
+    // Subnormals have no leading one and the exponent of the smallest normal.
+    const uint64_t m = biased != 0 ? fraction | (kFractionMask + 1) : fraction;
+    w = FromParts(negative, m, (biased != 0 ? biased : 1) - kBias);
     return true;
+}
+
+inline bool FromDouble(uint64_t bits, Whole& w) {
+    return FromFloatBits<52, 11>(bits, w);
 }
 
 inline bool Load(uint32_t type, uintptr_t word, Whole& w) {
@@ -65,26 +91,18 @@ inline bool Load(uint32_t type, uintptr_t word, Whole& w) {
         }
         case kDoubleAt: {
             if (word < kFirstAddress) return false;
-            double d;
-            std::memcpy(&d, reinterpret_cast<const void*>(word), sizeof d);
-            return FromDouble(d, w);
+            uint64_t bits;
+            std::memcpy(&bits, reinterpret_cast<const void*>(word), sizeof bits);
+            return FromDouble(bits, w);
         }
-        case kFloat: {
-            const uint32_t bits = static_cast<uint32_t>(word);
-            float f;
-            std::memcpy(&f, &bits, sizeof f);
-            return FromDouble(f, w);
-        }
+        case kFloat:
+            return FromFloatBits<23, 8>(static_cast<uint32_t>(word), w);
         case kSseDouble:
         case kSseInt64:
         case kSseInt64Too: {
             const uintptr_t k = word - 20;
             if (k >= 8) return false;
-            if (type == kSseDouble) {
-                double d;
-                std::memcpy(&d, &SseRegisters[k], sizeof d);
-                return FromDouble(d, w);
-            }
+            if (type == kSseDouble) return FromDouble(SseRegisters[k], w);
             w = FromInt64(static_cast<int64_t>(SseRegisters[k]));
             return true;
         }

@@ -15,6 +15,7 @@
 #include "runtime/numbers/decimal64.hpp"
 #include "runtime/numbers/format.hpp"
 #include "runtime/numbers/format_number.hpp"
+#include "runtime/numbers/x87_mode.hpp"
 
 namespace corvalite {
 namespace {
@@ -61,6 +62,13 @@ std::vector<double> Doubles() {
     return values;
 }
 
+// MXCSR with its sticky exception flags cleared, as it is set before each call.
+constexpr uint32_t kCleanMxcsr = 0x1F80;
+
+void SetMxcsr(uint32_t value) {
+    asm volatile("ldmxcsr %0" : : "m"(value));
+}
+
 struct Operand {
     OperandType type;
     uintptr_t word;
@@ -79,7 +87,13 @@ int ExpectSameText(const Operand& operand) {
                 char want[64] = {};
                 char got[64] = {};
                 char* const wantEnd = WriteComputedNumber(want, descriptor, words, form);
+                // No floating-point instruction may leave a flag behind (inexact, denormal).
+                SetMxcsr(kCleanMxcsr);
                 char* const gotEnd = WriteWholeNumber(got, descriptor, words, form);
+                if (x87::Mxcsr() != kCleanMxcsr) {
+                    ADD_FAILURE() << "MXCSR " << std::hex << x87::Mxcsr() << ", mode " << mode;
+                    return direct;
+                }
                 if (gotEnd == nullptr) continue;
                 ++direct;
                 EXPECT_EQ(std::string(got, gotEnd), std::string(want, wantEnd))

@@ -51,7 +51,8 @@ inline std::vector<int64_t> Int64sOfEveryLength() {
         int64_t low = 1;
         for (int k = 1; k < length; ++k) low *= 10;
         const int64_t high = length == 19 ? INT64_MAX : low * 10 - 1;
-        const int64_t v = std::uniform_int_distribution<int64_t>(length == 1 ? 0 : low, high)(random);
+        const int64_t v =
+            std::uniform_int_distribution<int64_t>(length == 1 ? 0 : low, high)(random);
         values.push_back(random() & 1 ? -v : v);
     }
     return values;

@@ -25,14 +25,16 @@ void RegisterDoubles(const std::string& row, const std::vector<std::string>& tex
     bench::Ours(row, [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
             double value = 0;
-            benchmark::DoNotOptimize(TextToNum(Word(text.c_str()), Word(&value), corvalite::kNumDouble));
+            benchmark::DoNotOptimize(
+                TextToNum(Word(text.c_str()), Word(&value), corvalite::kNumDouble));
             benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();
     bench::Peer(row, "std::from_chars(double)", [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
             double value = 0;
-            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+            benchmark::DoNotOptimize(
+                std::from_chars(text.data(), text.data() + text.size(), value));
             benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();
@@ -49,14 +51,16 @@ void RegisterIntegers(const std::string& row, const std::vector<std::string>& te
     bench::Ours(row, [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
             int64_t value = 0;
-            benchmark::DoNotOptimize(TextToNum(Word(text.c_str()), Word(&value), corvalite::kNumInt64));
+            benchmark::DoNotOptimize(
+                TextToNum(Word(text.c_str()), Word(&value), corvalite::kNumInt64));
             benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();
     bench::Peer(row, "std::from_chars(int64)", [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
             int64_t value = 0;
-            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+            benchmark::DoNotOptimize(
+                std::from_chars(text.data(), text.data() + text.size(), value));
             benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();

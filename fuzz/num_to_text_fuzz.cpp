@@ -129,7 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Every form the whole-number path takes must give the x87's text.
     const uint32_t plain = descriptor & ~kWiden;
     for (int mode = -1; mode <= 1; ++mode) {
-        const NumberForm form{mode, DefaultDigits < 1 ? 1 : DefaultDigits > 19 ? 19 : DefaultDigits};
+        const NumberForm form{mode, DefaultDigits < 1    ? 1
+                                    : DefaultDigits > 19 ? 19
+                                                         : DefaultDigits};
         char whole[64];
         char computed[64];
         const std::span<const uintptr_t> operands(words);

@@ -2,12 +2,12 @@
 // zero-terminated text and as a counted temporary. Each copy has exactly the room its reading
 // may use, so AddressSanitizer reports any read past it. The eight-digit reading must agree with
 // its character-at-a-time twin, also with the text ending at an unreadable page.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
-
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "runtime/numbers/format.hpp"
 #include "runtime/numbers/parse.hpp"
@@ -26,8 +26,8 @@ void Check(bool condition) {
 char* PageEnd() {
     static char* const end = [] {
         const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
-        void* at = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS,
-                        -1, 0);
+        void* at =
+            mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         Check(at != MAP_FAILED);
         char* base = static_cast<char*>(at);
         Check(mprotect(base + page, page, PROT_NONE) == 0);
@@ -49,9 +49,9 @@ void CheckTwin(const char* at) {
             at, toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(want), type);
         if (toRegister) std::memcpy(want, &SseRegisters[6], 8);
         SseRegisters[6] = 0;
-        const NumParse eight = TextToNum(reinterpret_cast<uintptr_t>(at),
-                                         toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(got),
-                                         type);
+        const NumParse eight =
+            TextToNum(reinterpret_cast<uintptr_t>(at),
+                      toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(got), type);
         if (toRegister) std::memcpy(got, &SseRegisters[6], 8);
         Check(eight.value == scalar.value && eight.taken == scalar.taken);
         Check(std::memcmp(got, want, sizeof got) == 0);

@@ -1,8 +1,20 @@
 // runtime/numbers/decimal64.hpp: decimal digits of an unsigned 64-bit value.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace corvalite {
+
+// 10^0 to 10^19, the powers of ten a 64-bit value holds.
+inline constexpr std::array<uint64_t, 20> kPowersOfTen64 = [] {
+    std::array<uint64_t, 20> powers{};
+    uint64_t power = 1;
+    for (uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 // Writes the decimal digits of *value leftwards so that the last digit lands on end, puts "."
 // instead of a digit wherever the position about to be written is point (pass nullptr for no

@@ -18,13 +18,6 @@ constexpr uint64_t kTwoTo63 = uint64_t{1} << 63;
 constexpr uint64_t kTwoTo32 = uint64_t{1} << 32;
 constexpr uintptr_t kFirstAddress = 128;
 
-// 10^0 to 10^18.
-constexpr uint64_t kPowers[19] = {
-    1,           10,           100,           1000,           10000,           100000,
-    1000000,     10000000,     100000000,     1000000000,     10000000000,     100000000000,
-    1000000000000, 10000000000000, 100000000000000, 1000000000000000, 10000000000000000,
-    100000000000000000, 1000000000000000000};
-
 // The operand's sign and size. For a double, `magnitude` is its integer part and `fraction` tells
 // whether anything was dropped; at 2^63 and beyond it is 2^63, the value the x87's conversion
 // gives every number out of the 64-bit range.
@@ -121,7 +114,7 @@ inline bool Load(uint32_t type, uintptr_t word, Whole& w) {
     }
     const int count = DecimalDigits(w.magnitude);
     if (w.fraction || w.magnitude >= kTwoTo63 || count > digits) return nullptr;
-    const uint64_t n = w.magnitude * kPowers[digits - count];
+    const uint64_t n = w.magnitude * kPowersOfTen64[digits - count];
     if (w.negative) *out++ = '-';
     if (n >= kTwoTo63) return CannotShow(out);
     char* const point = WriteDigits(out, w.magnitude);

@@ -35,8 +35,7 @@ constexpr size_t kMaxCount = INT32_MAX - 2 * 256;  // count + 256 x base stays a
 // more digits cannot.
 constexpr uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
 constexpr uint64_t kEightMoreLimit = (UINT64_MAX - 99999999) / 100000000;
-constexpr uint32_t kPowers32[9] = {1,      10,      100,      1000,     10000,
-                                   100000, 1000000, 10000000, 100000000};
+constexpr uint32_t kPowers32[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 // An exponent this large is out of range whatever the point offset; saturating here keeps the
 // arithmetic defined and stops a long exponent from wrapping back into range.
 constexpr int64_t kExponentCap = int64_t{1} << 40;

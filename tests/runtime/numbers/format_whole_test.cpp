@@ -49,9 +49,24 @@ std::vector<int64_t> Integers() {
 // Doubles whole and not: halves and thirds beside the integers, values below one, past 2^63,
 // the infinities, zero of both signs, the smallest subnormal.
 std::vector<double> Doubles() {
-    std::vector<double> values = {0.0,    -0.0,   0.5,    0.3,         1e-300, 5e-324,
-                                  1.5,    2.5,    1e15 + 0.5, 4294967295.5, 4294967296.5,
-                                  0x1p52 + 1, 0x1p53, 0x1p63, 0x1p63 - 1024, 0x1p64, 1e19, 1e300,
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  0.5,
+                                  0.3,
+                                  1e-300,
+                                  5e-324,
+                                  1.5,
+                                  2.5,
+                                  1e15 + 0.5,
+                                  4294967295.5,
+                                  4294967296.5,
+                                  0x1p52 + 1,
+                                  0x1p53,
+                                  0x1p63,
+                                  0x1p63 - 1024,
+                                  0x1p64,
+                                  1e19,
+                                  1e300,
                                   std::numeric_limits<double>::infinity()};
     for (int64_t v : Integers()) {
         values.push_back(static_cast<double>(v));
@@ -142,8 +157,10 @@ TEST(WholeNumbers, LeftToTheX87WhereTheyNeedRounding) {
     const Row rows[] = {
         {"more digits than the form shows", OperandField(1, kInt64At), {words, 1}, {0, 7}},
         {"a fraction in the real form", OperandField(1, kDoubleAt), thirdWord, {0, 7}},
-        {"a combined value", OperandField(1, kInt64At) | OperandField(2, kInt32, kMultiply),
-         words, {1, 7}},
+        {"a combined value",
+         OperandField(1, kInt64At) | OperandField(2, kInt32, kMultiply),
+         words,
+         {1, 7}},
         {"an extended operand", OperandField(1, kExtendedAt), extendedWord, {1, 7}},
         {"no operand", OperandField(1, kInt64At), {}, {1, 7}},
     };

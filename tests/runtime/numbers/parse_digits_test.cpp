@@ -31,8 +31,8 @@ uint64_t Word(const unsigned char (&bytes)[8]) {
 
 TEST(EightDigits, CountAndValueMatchAByteAtATimeReading) {
     // Bytes at the digits' borders, and those from FA up whose addition carries into the next.
-    const unsigned char alphabet[] = {'0', '1', '5', '9', '/', ':', 0,    ' ',  '.', 'e',
-                                      0x39 + 0x40, 0x30 - 6, 0xFA, 0xFF, 0x36, 0x3F};
+    const unsigned char alphabet[] = {'0', '1', '5',         '9',      '/',  ':',  0,    ' ',
+                                      '.', 'e', 0x39 + 0x40, 0x30 - 6, 0xFA, 0xFF, 0x36, 0x3F};
     std::mt19937_64 random(8);
     for (int i = 0; i < 200000; ++i) {
         unsigned char bytes[8];
@@ -65,10 +65,21 @@ std::vector<std::string> Texts() {
         return s;
     };
     std::vector<std::string> texts = {
-        "9223372036854775807", "-9223372036854775808", "9223372036854775808",
-        "18446744073709551615", "18446744073709551616", "99999999999999999999",
-        "2147483647", "-2147483648", "4294967296", "00000000", "000000000000000001",
-        "12345678", "123456781234567812345678", "1.23456789e-10", "0.00000001",
+        "9223372036854775807",
+        "-9223372036854775808",
+        "9223372036854775808",
+        "18446744073709551615",
+        "18446744073709551616",
+        "99999999999999999999",
+        "2147483647",
+        "-2147483648",
+        "4294967296",
+        "00000000",
+        "000000000000000001",
+        "12345678",
+        "123456781234567812345678",
+        "1.23456789e-10",
+        "0.00000001",
     };
     const char* const ends[] = {"", " ", ")", "\t", "d", "x", "h", "e", "e5", ",5", "b", "z"};
     for (int i = 0; i < 3000; ++i) {
@@ -97,8 +108,7 @@ void ExpectSameAsScalar(const char* at) {
         std::memset(got, 0xA5, sizeof got);
         std::memset(want, 0xA5, sizeof want);
         SseRegisters[2] = 0xA5A5;
-        const NumParse scalar =
-            TextToNumScalar(at, toRegister ? SseWord(2) : Addr(want), type);
+        const NumParse scalar = TextToNumScalar(at, toRegister ? SseWord(2) : Addr(want), type);
         if (toRegister) std::memcpy(want, &SseRegisters[2], 8);
         SseRegisters[2] = 0xA5A5;
         const NumParse eight = TextToNum(Addr(at), toRegister ? SseWord(2) : Addr(got), type);

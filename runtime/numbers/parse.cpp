@@ -6,7 +6,6 @@
 #include "runtime/numbers/parse.hpp"
 
 #include <array>
-#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -129,24 +128,22 @@ struct Digits {
     void EatRun(const Text& text, size_t& j, uint8_t& c) {
         uint32_t digit;
         if (!isWide) {
-            // Eight characters at a time while they can be read at once: a run of any length up
-            // to eight costs one step, and the character after it comes with it. Eight digits
-            // move on by a constant, so the next read need not wait for the count.
+            // The first eight digits one at a time: most runs end within them (an integer
+            // part of one digit, a fraction of a few), and a character costs less than taking
+            // a word apart. A run that goes on is read eight digits at a time while the text
+            // holds eight more; each step moves on by a constant, so the next read need not
+            // wait for a count. The end of the run goes a character at a time again.
+            const size_t runStart = j;
+            for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && j - runStart < 8 &&
+                   exact <= kExactLimit;
+                 c = text[++j]) {
+                exact = exact * 10 + digit;
+            }
+            if (digit >= 10) return;
             uint64_t block;
-            while (exact <= kEightMoreLimit && text.Load8(j, block)) {
-                const uint64_t nonDigits = NonDigitBytes(block);
-                if (nonDigits == 0) {
-                    exact = exact * kPowers32[8] + EightDigitsValue(block);
-                    j += 8;
-                    continue;
-                }
-                const int n = std::countr_zero(nonDigits) >> 3;
-                if (n != 0) {
-                    exact = exact * kPowers32[n] + DigitsValue(block, n);
-                    j += static_cast<size_t>(n);
-                }
-                c = static_cast<uint8_t>(block >> (8 * n));
-                return;
+            while (exact <= kEightMoreLimit && text.Load8(j, block) && NonDigitBytes(block) == 0) {
+                exact = exact * kPowers32[8] + EightDigitsValue(block);
+                j += 8;
             }
             c = text[j];
             for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && exact <= kExactLimit;
@@ -395,11 +392,10 @@ private:
 // commas, suffixes, errors) is left to the Reader, which reads this shape the same way.
 template <class Text>
 inline bool ReadPlain(const Text& text, Reading& out, size_t& count) {
-    // The sign without a branch: either is as likely as none.
+    size_t j = 0;
     uint8_t c = text[0];
     const bool negative = c == '-';
-    size_t j = negative | (c == '+');
-    c = text[j];
+    if (c == '-' || c == '+') c = text[++j];
     const size_t start = j;
     Digits digits;
     digits.EatRun(text, j, c);

@@ -1,7 +1,6 @@
 // runtime/numbers/parse_digits.hpp: decimal digits eight at a time, in one 64-bit word holding
 // eight characters of the text, the first in the lowest byte.
 #pragma once
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -14,17 +13,11 @@ namespace corvalite::parse {
 // character that is none.
 inline uint64_t NonDigitBytes(uint64_t block);
 
-// The count of decimal digits that lead the word (0 to 8).
-inline int LeadingDigits(uint64_t block);
-
 // The value of the eight characters, all of them digits.
 inline uint32_t EightDigitsValue(uint64_t block);
 
-// The value of the first n (1 to 8) characters of the word, all of them digits.
-inline uint32_t DigitsValue(uint64_t block, int n);
-
 // Reads the eight characters at `at` into out when they lie in one page: bytes past the text's
-// end are read then, but they are mapped, and LeadingDigits stops at the terminator before them.
+// end are read then, but they are mapped, and the terminator before them is no digit.
 // False near a page's end, where the caller goes on a character at a time.
 CV_READS_WHOLE_BLOCKS inline bool LoadInPage(const uint8_t* at, uint64_t& out) {
     constexpr uintptr_t kPage = 4096;
@@ -50,10 +43,6 @@ inline uint64_t NonDigitBytes(uint64_t block) {
     return (high | carried >> 4) ^ (0x33 * kEachByte);
 }
 
-inline int LeadingDigits(uint64_t block) {
-    return std::countr_zero(NonDigitBytes(block)) >> 3;  // 64 bits, 8 digits, when there is none
-}
-
 inline uint32_t EightDigitsValue(uint64_t block) {
     uint64_t d = block & (0x0F * kEachByte);
     // Pairs: each byte becomes ten times itself plus the next, and the even bytes hold the
@@ -67,11 +56,6 @@ inline uint32_t EightDigitsValue(uint64_t block) {
     constexpr uint64_t kWeights24 = 1 + (uint64_t{10000} << 32);
     return static_cast<uint32_t>(
         ((d & kPairs13) * kWeights13 + ((d >> 16) & kPairs13) * kWeights24) >> 32);
-}
-
-inline uint32_t DigitsValue(uint64_t block, int n) {
-    // Moved to the top of the word, the digits have zeros before them.
-    return EightDigitsValue(block << (8 * (8 - n)));
 }
 
 }  // namespace corvalite::parse

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstring>
 #include <random>
 #include <string>
@@ -17,8 +18,8 @@
 namespace corvalite {
 namespace {
 
-using parse::DigitsValue;
-using parse::LeadingDigits;
+using parse::EightDigitsValue;
+using parse::NonDigitBytes;
 using parse::TextToNumScalar;
 using testing_support::Addr;
 using testing_support::GuardedPage;
@@ -29,7 +30,7 @@ uint64_t Word(const unsigned char (&bytes)[8]) {
     return w;
 }
 
-TEST(EightDigits, CountAndValueMatchAByteAtATimeReading) {
+TEST(EightDigits, FirstNonDigitAndValueMatchAByteAtATimeReading) {
     // Bytes at the digits' borders, and those from FA up whose addition carries into the next.
     const unsigned char alphabet[] = {'0', '1', '5',         '9',      '/',  ':',  0,    ' ',
                                       '.', 'e', 0x39 + 0x40, 0x30 - 6, 0xFA, 0xFF, 0x36, 0x3F};
@@ -41,16 +42,18 @@ TEST(EightDigits, CountAndValueMatchAByteAtATimeReading) {
             b = random() % 3 ? static_cast<unsigned char>('0' + random() % 10)
                              : alphabet[random() % sizeof alphabet];
         }
-        int want = 0;
+        int digits = 0;
         uint32_t value = 0;
-        while (want < 8 && bytes[want] >= '0' && bytes[want] <= '9') {
-            value = value * 10 + (bytes[want] - '0');
-            ++want;
+        while (digits < 8 && bytes[digits] >= '0' && bytes[digits] <= '9') {
+            value = value * 10 + (bytes[digits] - '0');
+            ++digits;
         }
         const uint64_t w = Word(bytes);
-        ASSERT_EQ(LeadingDigits(w), want) << std::hex << w;
-        if (want > 0) {
-            ASSERT_EQ(DigitsValue(w, want), value) << std::hex << w;
+        const uint64_t nonDigits = NonDigitBytes(w);
+        // The lowest marked byte is the first that is no digit; none is marked for eight.
+        ASSERT_EQ(nonDigits == 0 ? 8 : std::countr_zero(nonDigits) / 8, digits) << std::hex << w;
+        if (digits == 8) {
+            ASSERT_EQ(EightDigitsValue(w), value) << std::hex << w;
         }
     }
 }

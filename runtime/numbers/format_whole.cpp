@@ -112,8 +112,9 @@ inline bool Load(uint32_t type, uintptr_t word, Whole& w) {
         std::memcpy(out, "0.0", 3);
         return out + 3;
     }
+    if (w.magnitude >= kTwoTo63) return nullptr;
     const int count = DecimalDigits(w.magnitude);
-    if (w.fraction || w.magnitude >= kTwoTo63 || count > digits) return nullptr;
+    if (count > digits) return nullptr;
     const uint64_t n = w.magnitude * kPowersOfTen64[digits - count];
     if (w.negative) *out++ = '-';
     if (n >= kTwoTo63) return CannotShow(out);
@@ -136,7 +137,11 @@ char* WriteWholeNumber(char* out, uint32_t descriptor, std::span<const uintptr_t
     Whole w;
     if (!Load((fields >> 3) & 7, operands[0], w)) return nullptr;
     if (descriptor & kNegateFirst) w.negative = !w.negative;
-    if (form.mode == 0) return WriteWholeReal(out, w, form.digits);
+    if (form.mode == 0) {
+        // A fraction needs the x87's rounding: told apart before any work, since most reals
+        // have one.
+        return w.fraction ? nullptr : WriteWholeReal(out, w, form.digits);
+    }
     // The integer forms write the floor of the size, zero without a sign.
     uint64_t shown = w.magnitude;
     const bool sign = w.negative && (shown != 0 || w.fraction);

@@ -112,9 +112,8 @@ inline bool Load(uint32_t type, uintptr_t word, Whole& w) {
         std::memcpy(out, "0.0", 3);
         return out + 3;
     }
-    if (w.magnitude >= kTwoTo63) return nullptr;
     const int count = DecimalDigits(w.magnitude);
-    if (count > digits) return nullptr;
+    if (w.fraction || w.magnitude >= kTwoTo63 || count > digits) return nullptr;
     const uint64_t n = w.magnitude * kPowersOfTen64[digits - count];
     if (w.negative) *out++ = '-';
     if (n >= kTwoTo63) return CannotShow(out);
@@ -134,14 +133,16 @@ char* WriteWholeNumber(char* out, uint32_t descriptor, std::span<const uintptr_t
                        const NumberForm& form) {
     const uint32_t fields = descriptor & 0x3FFFFFFF;
     if (operands.empty() || (operands.size() > 1 && (fields >> 6) != 0)) return nullptr;
-    Whole w;
-    if (!Load((fields >> 3) & 7, operands[0], w)) return nullptr;
-    if (descriptor & kNegateFirst) w.negative = !w.negative;
-    if (form.mode == 0) {
-        // A fraction needs the x87's rounding: told apart before any work, since most reals
-        // have one.
-        return w.fraction ? nullptr : WriteWholeReal(out, w, form.digits);
+    const uint32_t type = (fields >> 3) & 7;
+    // In the real form a floating-point operand nearly always has a fraction, which needs the
+    // x87's rounding: it goes there at once, without paying for a look at its bits first.
+    if (form.mode == 0 && (type == kFloat || type == kDoubleAt || type == kSseDouble)) {
+        return nullptr;
     }
+    Whole w;
+    if (!Load(type, operands[0], w)) return nullptr;
+    if (descriptor & kNegateFirst) w.negative = !w.negative;
+    if (form.mode == 0) return WriteWholeReal(out, w, form.digits);
     // The integer forms write the floor of the size, zero without a sign.
     uint64_t shown = w.magnitude;
     const bool sign = w.negative && (shown != 0 || w.fraction);

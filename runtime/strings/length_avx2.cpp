@@ -12,32 +12,10 @@
 #pragma GCC target("avx2,bmi,bmi2,lzcnt,popcnt")
 #endif
 
-#include "runtime/strings/lanes_avx2.hpp"
 #include "runtime/strings/length_kernel.hpp"
+#include "runtime/strings/length_lanes_avx2.hpp"
 
 namespace corvalite {
-
-namespace {
-
-struct Avx2Bytes : Avx2Lanes {
-    static constexpr uint64_t kBytesPerBit = 1;
-    static uint64_t Zeros(Reg r) {
-        return static_cast<uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi8(r, _mm256_setzero_si256())));
-    }
-    static Reg Least(Reg a, Reg b) { return _mm256_min_epu8(a, b); }
-};
-
-struct Avx2Units : Avx2Lanes {
-    static constexpr uint64_t kBytesPerBit = 1;
-    static uint64_t Zeros(Reg r) {
-        return static_cast<uint32_t>(
-            _mm256_movemask_epi8(_mm256_cmpeq_epi16(r, _mm256_setzero_si256())));
-    }
-    static Reg Least(Reg a, Reg b) { return _mm256_min_epu16(a, b); }
-};
-
-}  // namespace
 
 uint64_t StrLenAvx2(const char* text) {
     return length_kernel::Length<Avx2Bytes>(text);

@@ -72,20 +72,26 @@ TEST(StrLen, StopsAtTheEndOfReadableMemory) {
     }
 }
 
+// Long texts reach the widest blocks, which take over a few hundred bytes in: the terminator at
+// every place of a step of four of them, and far out.
 TEST(StrLen, LongTextsMatchTheirTwin) {
     std::mt19937 random(1213);
-    std::vector<char> text(70000);
-    for (char& c : text) c = static_cast<char>(1 + random() % 255);
-    for (size_t end : {size_t{64}, size_t{65535}, size_t{65536}, size_t{69999}}) {
+    std::vector<char> storage(70000 + 64);
+    char* const text = storage.data() + (64 - reinterpret_cast<uintptr_t>(storage.data()) % 64);
+    for (size_t i = 0; i < 70000; ++i) text[i] = static_cast<char>(1 + random() % 255);
+    std::vector<size_t> ends = {64, 65535, 65536, 69999};
+    for (size_t end = 2048; end < 2048 + 320; ++end) ends.push_back(end);
+    for (size_t end : ends) {
+        const char kept = text[end];
         text[end] = '\0';
         for (size_t start : {size_t{0}, size_t{1}, size_t{17}, size_t{63}}) {
-            EXPECT_EQ(StrLen(text.data() + start), end - start);
+            EXPECT_EQ(StrLen(text + start), end - start);
             for (VectorIsa isa : kIsas) {
                 if (!VectorIsaAvailable(isa)) continue;
-                EXPECT_EQ(StrLenOn(isa, text.data() + start), end - start) << int(isa);
+                ASSERT_EQ(StrLenOn(isa, text + start), end - start) << int(isa) << " " << end;
             }
         }
-        text[end] = 'q';
+        text[end] = kept;
     }
 }
 
@@ -109,6 +115,23 @@ TEST(WStrLen, MatchesItsTwinAtEveryByteOffset) {
                 ASSERT_EQ(WStrLenOn(isa, text), units) << int(isa) << " offset " << offset;
             }
         }
+    }
+}
+
+TEST(WStrLen, LongTextsMatchTheirTwin) {
+    std::vector<char16_t> storage(4096 + 32);
+    char16_t* const text =
+        storage.data() + (64 - reinterpret_cast<uintptr_t>(storage.data()) % 64) / 2;
+    for (size_t i = 0; i < 4096; ++i) text[i] = static_cast<char16_t>(0x100 + i);
+    for (size_t end = 1024; end < 1024 + 160; ++end) {
+        text[end] = 0;
+        for (size_t start : {size_t{0}, size_t{1}, size_t{9}, size_t{31}}) {
+            for (VectorIsa isa : kIsas) {
+                if (!VectorIsaAvailable(isa)) continue;
+                ASSERT_EQ(WStrLenOn(isa, text + start), end - start) << int(isa) << " " << end;
+            }
+        }
+        text[end] = static_cast<char16_t>(0x100 + end);
     }
 }
 

@@ -9,7 +9,8 @@
 // Up to 4 KiB there are as many pairs as fill 256 KiB, compared one after another, and the two
 // texts of a pair lie at different offsets in their 64-byte blocks (the copies step through the
 // offsets at another pace), so every pairing of alignments comes up; at 64 KiB and 1 MiB a few
-// pairs. Each pass checks the sum of the signs (and positions) against the expected one.
+// pairs. Each pass checks the sum of the signs against the expected one; the places where
+// StrCompare stops are checked once beforehand.
 #include <strings.h>
 
 #include <cstdint>
@@ -85,13 +86,17 @@ void Register() {
                 state.SetBytesProcessed(
                     static_cast<int64_t>(state.iterations() * a.size() * length));
             };
+            // The places where our comparisons stop are checked once, outside the timing, so that
+            // both sides pay the same in the loop.
+            for (size_t i = 0; i < pairs->a.texts.size(); ++i) {
+                const corvalite::Comparison result =
+                    StrCompare(pairs->a.texts[i], pairs->b.texts[i], folded ? 1 : 0);
+                if (result.index != static_cast<int32_t>(length) - (sign != 0 ? 1 : 0)) Fail(row);
+            }
             bench::Ours(row, [=](benchmark::State& state) {
                 measure(state, [=](const char* a, const char* b) -> int64_t {
-                    const corvalite::Comparison result = StrCompare(a, b, folded ? 1 : 0);
-                    // The place is checked too: a comparison that stopped early is no result.
-                    const int32_t end = static_cast<int32_t>(length) - (sign != 0 ? 1 : 0);
-                    if (result.index != end) return 1000;
-                    return result.difference < 0 ? -1 : result.difference > 0 ? 1 : 0;
+                    const int32_t difference = StrCompare(a, b, folded ? 1 : 0).difference;
+                    return difference < 0 ? -1 : difference > 0 ? 1 : 0;
                 });
             })->UseManualTime();
             bench::Peer(row, folded ? "strcasecmp" : "strcmp", [=](benchmark::State& state) {

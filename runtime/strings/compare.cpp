@@ -57,8 +57,10 @@ Comparer FoldedOn(VectorIsa isa) {
 }
 
 Comparison OnBest(const char* a, const char* b, int32_t fold) {
-    if (fold != 0) return OnBestIsa<FoldedOn>::Chosen()(a, b);
-    return OnBestIsa<ExactOn>::Chosen()(a, b);
+    // Laid out so that an exact comparison falls through to its jump.
+    if (fold == 0) [[likely]]
+        return OnBestIsa<ExactOn>::Chosen()(a, b);
+    return OnBestIsa<FoldedOn>::Chosen()(a, b);
 }
 
 // Kept out of line, so that StrCompare itself saves no register and ends in a jump.
@@ -76,8 +78,9 @@ Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fol
 Comparison StrCompare(const char* a, const char* b, int32_t fold) {
     // Only texts in the scratch may be deferred records to write out first.
     const uintptr_t scratch = reinterpret_cast<uintptr_t>(Scratch);
-    if (reinterpret_cast<uintptr_t>(a) - scratch < kScratchSize ||
-        reinterpret_cast<uintptr_t>(b) - scratch < kScratchSize)
+    // One branch for the two tests (| rather than ||).
+    if ((reinterpret_cast<uintptr_t>(a) - scratch < kScratchSize) |
+        (reinterpret_cast<uintptr_t>(b) - scratch < kScratchSize)) [[unlikely]]
         return CompareReadable(a, b, fold);
     return OnBest(a, b, fold);
 }

@@ -1,5 +1,5 @@
-// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step. Compiled for AVX-512BW and
-// called only when the processor has it.
+// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step past its first 32. Compiled for
+// AVX-512BW and called only when the processor has it.
 #include <immintrin.h>
 
 #include "runtime/strings/compare.hpp"
@@ -14,7 +14,6 @@
 #endif
 
 #include "runtime/strings/compare_kernel.hpp"
-#include "runtime/strings/lanes_avx2.hpp"
 #include "runtime/strings/lanes_avx512.hpp"
 
 namespace corvalite {
@@ -28,11 +27,6 @@ struct Avx512 : Avx512Lanes {
     static uint64_t NotEq(Reg a, Reg b) { return _mm512_cmpneq_epi8_mask(a, b); }
 };
 
-// The first blocks of texts that go on past 32 bytes, 32 bytes wide for the reason StrLen has.
-struct Evex32 : Avx2Lanes {
-    static uint64_t NotEq(Reg a, Reg b) { return _mm256_cmpneq_epi8_mask(a, b); }
-};
-
 // Most texts compared differ or end early, and a function that touches ymm0-15 must end with
 // vzeroupper, lest the caller's SSE code pay for the upper halves it left: the first 32 bytes are
 // tested in ymm16, which only this instruction set names and which leaves no such state, so that
@@ -43,7 +37,7 @@ CV_READS_WHOLE_BLOCKS Comparison Exact(const char* text, const char* other) {
     // The OR of the two offsets in their pages is at least the larger of them.
     const uintptr_t offsets = reinterpret_cast<uintptr_t>(a) | reinterpret_cast<uintptr_t>(b);
     if ((offsets & (compare_kernel::kPageSize - 1)) > compare_kernel::kPageSize - 32) [[unlikely]]
-        return compare_kernel::Compare<Avx512, Avx512, false>(text, other);
+        return compare_kernel::Compare<Avx512, false>(text, other);
     uint32_t stops;  // a bit where the texts differ or a ends (where they agree, b ends there too)
     asm("vmovdqu8 %1, %%ymm16\n\t"
         "vpcmpneqb %2, %%ymm16, %%k1\n\t"
@@ -59,12 +53,12 @@ CV_READS_WHOLE_BLOCKS Comparison Exact(const char* text, const char* other) {
         const size_t i = static_cast<size_t>(__builtin_ctz(stops));
         return {int32_t{a[i]} - int32_t{b[i]}, static_cast<int32_t>(i)};
     }
-    return compare_kernel::Compare<Avx512, Avx512, false>(text, other);
+    return compare_kernel::Compare<Avx512, false>(text, other);
 }
 
 }  // namespace
 
-const CompareRoutines kCompareAvx512 = {Exact, compare_kernel::Routines<Avx512, Evex32>().folded};
+const CompareRoutines kCompareAvx512 = {Exact, compare_kernel::Routines<Avx512>().folded};
 
 }  // namespace corvalite
 

@@ -9,7 +9,9 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "bench/corpus.hpp"
 #include "bench/harness.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/str_desc.hpp"
@@ -74,6 +76,73 @@ void JoinThreeStdString(benchmark::State& state) {
         joined.append(a, la).append(b, lb).append(c, lc);
         benchmark::DoNotOptimize(joined.data());
     }
+}
+
+// Joins as statements make them from the texts users have: each triple is three zero-terminated
+// texts in blocks of their own, joined into one string variable whose previous value is released.
+// Lengths vary from triple to triple as names and lines do, so no branch on a length is learnt.
+struct Triple {
+    std::string a, b, c;
+};
+
+// Paths: a folder of 8 to 64 bytes, a file name of 3 to 40 and its extension, as a file
+// browser puts together before it opens a file.
+const std::vector<Triple>& Paths() {
+    static const std::vector<Triple> paths = [] {
+        constexpr size_t kCount = 1024;
+        const auto folders = bench::corpus::Pieces(kCount, 5, 61, 7);
+        const auto names = bench::corpus::Pieces(kCount, 3, 40, 8);
+        static const char* const kExtensions[] = {".asm", ".txt", ".log", ".ini", ".c"};
+        std::vector<Triple> triples;
+        for (size_t i = 0; i < kCount; ++i) {
+            std::string folder = "C:\\" + folders[i] + "\\";
+            for (char& c : folder) c = c == ' ' || c == '\n' ? '\\' : c;
+            triples.push_back({folder, names[i], kExtensions[i % std::size(kExtensions)]});
+        }
+        return triples;
+    }();
+    return paths;
+}
+
+// Lines: a file name of 3 to 40 bytes, ": " and a line of 16 to 300 bytes of English prose, as a
+// search lists the lines it found.
+const std::vector<Triple>& Lines() {
+    static const std::vector<Triple> lines = [] {
+        constexpr size_t kCount = 1024;
+        const auto names = bench::corpus::Pieces(kCount, 3, 40, 9);
+        const auto texts = bench::corpus::Pieces(kCount, 16, 300, 10);
+        std::vector<Triple> triples;
+        for (size_t i = 0; i < kCount; ++i) triples.push_back({names[i], ": ", texts[i]});
+        return triples;
+    }();
+    return lines;
+}
+
+void JoinTriples(benchmark::State& state, const std::vector<Triple>& triples) {
+    corvalite::NewStr(1);
+    uintptr_t value = Addr(corvalite::EmptyString());
+    bench::TimeRounds(state, triples, [&value](const Triple& t) {
+        value = StrBuild(0xC0000003, {Addr(t.a.c_str()), Addr(t.b.c_str()), Addr(t.c.c_str()), value});
+        benchmark::DoNotOptimize(value);
+    });
+    corvalite::FreeString(static_cast<intptr_t>(value));
+}
+
+// The same with the peer's own idea of a variable: a new string is built and moved in, which
+// frees the old one.
+void JoinTriplesStdString(benchmark::State& state, const std::vector<Triple>& triples) {
+    std::string value;
+    bench::TimeRounds(state, triples, [&value](const Triple& t) {
+        const char* a = t.a.c_str();
+        const char* b = t.b.c_str();
+        const char* c = t.c.c_str();
+        const size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
+        std::string joined;
+        joined.reserve(la + lb + lc);
+        joined.append(a, la).append(b, lb).append(c, lc);
+        value = std::move(joined);
+        benchmark::DoNotOptimize(value.data());
+    });
 }
 
 constexpr size_t kFileSize = 1 << 20;
@@ -171,6 +240,14 @@ void ReplaceAllStdString(benchmark::State& state) {
 const bool kRegistered = [] {
     bench::Ours("StrBuild join 3", JoinThree);
     bench::Peer("StrBuild join 3", "std::string reserve+append", JoinThreeStdString);
+    for (const auto& [row, triples] : {std::pair{"StrBuild join 3, paths", &Paths},
+                                       std::pair{"StrBuild join 3, lines", &Lines}}) {
+        bench::Ours(row, [triples](benchmark::State& state) { JoinTriples(state, triples()); })
+            ->UseManualTime();
+        bench::Peer(row, "std::string reserve+append", [triples](benchmark::State& state) {
+            JoinTriplesStdString(state, triples());
+        })->UseManualTime();
+    }
     bench::Ours("FileRead$ 1 MiB", WholeFile);
     bench::Peer("FileRead$ 1 MiB", "std::ifstream", WholeFileIfstream);
     bench::Peer("FileRead$ 1 MiB", "open+fstat+read", WholeFileRead);

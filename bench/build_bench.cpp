@@ -49,7 +49,10 @@ std::string EnglishLike(size_t size) {
     return text;
 }
 
-// Three operands of the lengths a statement typically joins: a name, a separator, a line.
+// Three operands of the lengths a statement typically joins: a name, a separator, a line. The
+// same three on every call, so every branch on a length is learnt and the row shows what a join
+// costs beside its bytes: allocating and registering the result, releasing the old value,
+// measuring and copying. The rows on paths and lines below show it on varied texts.
 const std::string kName = "C:\\Data\\report";
 const std::string kSeparator = ".txt -> ";
 const std::string kLine = EnglishLike(100);

@@ -49,58 +49,45 @@ std::string EnglishLike(size_t size) {
     return text;
 }
 
+// Joins as statements make them: each triple is three zero-terminated texts, each in a block of
+// its own, joined into one string variable whose previous value is released. Every row is timed
+// by the thread's CPU time over 1024 triples.
+struct Triple {
+    const char* a;
+    const char* b;
+    const char* c;
+};
+constexpr size_t kTriples = 1024;
+
+// A text's own block, kept for the whole run.
+const char* Kept(const std::string& text) {
+    return strdup(text.c_str());
+}
+
 // Three operands of the lengths a statement typically joins: a name, a separator, a line. The
 // same three on every call, so every branch on a length is learnt and the row shows what a join
 // costs beside its bytes: allocating and registering the result, releasing the old value,
 // measuring and copying. The rows on paths and lines below show it on varied texts.
-const std::string kName = "C:\\Data\\report";
-const std::string kSeparator = ".txt -> ";
-const std::string kLine = EnglishLike(100);
-
-void JoinThree(benchmark::State& state) {
-    corvalite::NewStr(1);  // the runtime has started, as after a program's first temporary
-    uintptr_t value = Addr(corvalite::EmptyString());
-    for (auto _ : state) {
-        value = StrBuild(0xC0000003, {Addr(kName.c_str()), Addr(kSeparator.c_str()),
-                                      Addr(kLine.c_str()), value});
-        benchmark::DoNotOptimize(value);
-    }
-    corvalite::FreeString(static_cast<intptr_t>(value));
+const std::vector<Triple>& Fixed() {
+    static const std::vector<Triple> fixed(
+        kTriples, Triple{Kept("C:\\Data\\report"), Kept(".txt -> "), Kept(EnglishLike(100))});
+    return fixed;
 }
 
-void JoinThreeStdString(benchmark::State& state) {
-    const char* a = kName.c_str();
-    const char* b = kSeparator.c_str();
-    const char* c = kLine.c_str();
-    for (auto _ : state) {
-        const size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
-        std::string joined;
-        joined.reserve(la + lb + lc);
-        joined.append(a, la).append(b, lb).append(c, lc);
-        benchmark::DoNotOptimize(joined.data());
-    }
-}
-
-// Joins as statements make them from the texts users have: each triple is three zero-terminated
-// texts in blocks of their own, joined into one string variable whose previous value is released.
-// Lengths vary from triple to triple as names and lines do, so no branch on a length is learnt.
-struct Triple {
-    std::string a, b, c;
-};
-
-// Paths: a folder of 8 to 64 bytes, a file name of 3 to 40 and its extension, as a file
-// browser puts together before it opens a file.
+// Paths: a folder of 8 to 64 bytes, a file name of 3 to 40 and its extension, as a file browser
+// puts together before it opens a file. Lengths vary from triple to triple as names do, so no
+// branch on a length is learnt.
 const std::vector<Triple>& Paths() {
     static const std::vector<Triple> paths = [] {
-        constexpr size_t kCount = 1024;
-        const auto folders = bench::corpus::Pieces(kCount, 5, 61, 7);
-        const auto names = bench::corpus::Pieces(kCount, 3, 40, 8);
+        const auto folders = bench::corpus::Pieces(kTriples, 5, 61, 7);
+        const auto names = bench::corpus::Pieces(kTriples, 3, 40, 8);
         static const char* const kExtensions[] = {".asm", ".txt", ".log", ".ini", ".c"};
         std::vector<Triple> triples;
-        for (size_t i = 0; i < kCount; ++i) {
+        for (size_t i = 0; i < kTriples; ++i) {
             std::string folder = "C:\\" + folders[i] + "\\";
             for (char& c : folder) c = c == ' ' || c == '\n' ? '\\' : c;
-            triples.push_back({folder, names[i], kExtensions[i % std::size(kExtensions)]});
+            triples.push_back(
+                {Kept(folder), Kept(names[i]), Kept(kExtensions[i % std::size(kExtensions)])});
         }
         return triples;
     }();
@@ -111,21 +98,22 @@ const std::vector<Triple>& Paths() {
 // search lists the lines it found.
 const std::vector<Triple>& Lines() {
     static const std::vector<Triple> lines = [] {
-        constexpr size_t kCount = 1024;
-        const auto names = bench::corpus::Pieces(kCount, 3, 40, 9);
-        const auto texts = bench::corpus::Pieces(kCount, 16, 300, 10);
+        const auto names = bench::corpus::Pieces(kTriples, 3, 40, 9);
+        const auto texts = bench::corpus::Pieces(kTriples, 16, 300, 10);
         std::vector<Triple> triples;
-        for (size_t i = 0; i < kCount; ++i) triples.push_back({names[i], ": ", texts[i]});
+        for (size_t i = 0; i < kTriples; ++i) {
+            triples.push_back({Kept(names[i]), Kept(": "), Kept(texts[i])});
+        }
         return triples;
     }();
     return lines;
 }
 
 void JoinTriples(benchmark::State& state, const std::vector<Triple>& triples) {
-    corvalite::NewStr(1);
+    corvalite::NewStr(1);  // the runtime has started, as after a program's first temporary
     uintptr_t value = Addr(corvalite::EmptyString());
     bench::TimeRounds(state, triples, [&value](const Triple& t) {
-        value = StrBuild(0xC0000003, {Addr(t.a.c_str()), Addr(t.b.c_str()), Addr(t.c.c_str()), value});
+        value = StrBuild(0xC0000003, {Addr(t.a), Addr(t.b), Addr(t.c), value});
         benchmark::DoNotOptimize(value);
     });
     corvalite::FreeString(static_cast<intptr_t>(value));
@@ -136,13 +124,10 @@ void JoinTriples(benchmark::State& state, const std::vector<Triple>& triples) {
 void JoinTriplesStdString(benchmark::State& state, const std::vector<Triple>& triples) {
     std::string value;
     bench::TimeRounds(state, triples, [&value](const Triple& t) {
-        const char* a = t.a.c_str();
-        const char* b = t.b.c_str();
-        const char* c = t.c.c_str();
-        const size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
+        const size_t la = std::strlen(t.a), lb = std::strlen(t.b), lc = std::strlen(t.c);
         std::string joined;
         joined.reserve(la + lb + lc);
-        joined.append(a, la).append(b, lb).append(c, lc);
+        joined.append(t.a, la).append(t.b, lb).append(t.c, lc);
         value = std::move(joined);
         benchmark::DoNotOptimize(value.data());
     });
@@ -241,9 +226,8 @@ void ReplaceAllStdString(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    bench::Ours("StrBuild join 3", JoinThree);
-    bench::Peer("StrBuild join 3", "std::string reserve+append", JoinThreeStdString);
-    for (const auto& [row, triples] : {std::pair{"StrBuild join 3, paths", &Paths},
+    for (const auto& [row, triples] : {std::pair{"StrBuild join 3", &Fixed},
+                                       std::pair{"StrBuild join 3, paths", &Paths},
                                        std::pair{"StrBuild join 3, lines", &Lines}}) {
         bench::Ours(row, [triples](benchmark::State& state) { JoinTriples(state, triples()); })
             ->UseManualTime();

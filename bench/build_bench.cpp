@@ -9,7 +9,9 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "bench/corpus.hpp"
 #include "bench/harness.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/str_desc.hpp"
@@ -47,33 +49,88 @@ std::string EnglishLike(size_t size) {
     return text;
 }
 
-// Three operands of the lengths a statement typically joins: a name, a separator, a line.
-const std::string kName = "C:\\Data\\report";
-const std::string kSeparator = ".txt -> ";
-const std::string kLine = EnglishLike(100);
+// Joins as statements make them: each triple is three zero-terminated texts, each in a block of
+// its own, joined into one string variable whose previous value is released. Every row is timed
+// by the thread's CPU time over 1024 triples.
+struct Triple {
+    const char* a;
+    const char* b;
+    const char* c;
+};
+constexpr size_t kTriples = 1024;
 
-void JoinThree(benchmark::State& state) {
+// A text's own block, kept for the whole run.
+const char* Kept(const std::string& text) {
+    return strdup(text.c_str());
+}
+
+// Three operands of the lengths a statement typically joins: a name, a separator, a line. The
+// same three on every call, so every branch on a length is learnt and the row shows what a join
+// costs beside its bytes: allocating and registering the result, releasing the old value,
+// measuring and copying. The rows on paths and lines below show it on varied texts.
+const std::vector<Triple>& Fixed() {
+    static const std::vector<Triple> fixed(
+        kTriples, Triple{Kept("C:\\Data\\report"), Kept(".txt -> "), Kept(EnglishLike(100))});
+    return fixed;
+}
+
+// Paths: a folder of 8 to 64 bytes, a file name of 3 to 40 and its extension, as a file browser
+// puts together before it opens a file. Lengths vary from triple to triple as names do, so no
+// branch on a length is learnt.
+const std::vector<Triple>& Paths() {
+    static const std::vector<Triple> paths = [] {
+        const auto folders = bench::corpus::Pieces(kTriples, 5, 61, 7);
+        const auto names = bench::corpus::Pieces(kTriples, 3, 40, 8);
+        static const char* const kExtensions[] = {".asm", ".txt", ".log", ".ini", ".c"};
+        std::vector<Triple> triples;
+        for (size_t i = 0; i < kTriples; ++i) {
+            std::string folder = "C:\\" + folders[i] + "\\";
+            for (char& c : folder) c = c == ' ' || c == '\n' ? '\\' : c;
+            triples.push_back(
+                {Kept(folder), Kept(names[i]), Kept(kExtensions[i % std::size(kExtensions)])});
+        }
+        return triples;
+    }();
+    return paths;
+}
+
+// Lines: a file name of 3 to 40 bytes, ": " and a line of 16 to 300 bytes of English prose, as a
+// search lists the lines it found.
+const std::vector<Triple>& Lines() {
+    static const std::vector<Triple> lines = [] {
+        const auto names = bench::corpus::Pieces(kTriples, 3, 40, 9);
+        const auto texts = bench::corpus::Pieces(kTriples, 16, 300, 10);
+        std::vector<Triple> triples;
+        for (size_t i = 0; i < kTriples; ++i) {
+            triples.push_back({Kept(names[i]), Kept(": "), Kept(texts[i])});
+        }
+        return triples;
+    }();
+    return lines;
+}
+
+void JoinTriples(benchmark::State& state, const std::vector<Triple>& triples) {
     corvalite::NewStr(1);  // the runtime has started, as after a program's first temporary
     uintptr_t value = Addr(corvalite::EmptyString());
-    for (auto _ : state) {
-        value = StrBuild(0xC0000003, {Addr(kName.c_str()), Addr(kSeparator.c_str()),
-                                      Addr(kLine.c_str()), value});
+    bench::TimeRounds(state, triples, [&value](const Triple& t) {
+        value = StrBuild(0xC0000003, {Addr(t.a), Addr(t.b), Addr(t.c), value});
         benchmark::DoNotOptimize(value);
-    }
+    });
     corvalite::FreeString(static_cast<intptr_t>(value));
 }
 
-void JoinThreeStdString(benchmark::State& state) {
-    const char* a = kName.c_str();
-    const char* b = kSeparator.c_str();
-    const char* c = kLine.c_str();
-    for (auto _ : state) {
-        const size_t la = std::strlen(a), lb = std::strlen(b), lc = std::strlen(c);
+// The same with the peer's own idea of a variable: a new string is built and moved in, which
+// frees the old one.
+void JoinTriplesStdString(benchmark::State& state, const std::vector<Triple>& triples) {
+    std::string value;
+    bench::TimeRounds(state, triples, [&value](const Triple& t) {
+        const size_t la = std::strlen(t.a), lb = std::strlen(t.b), lc = std::strlen(t.c);
         std::string joined;
         joined.reserve(la + lb + lc);
-        joined.append(a, la).append(b, lb).append(c, lc);
-        benchmark::DoNotOptimize(joined.data());
-    }
+        joined.append(t.a, la).append(t.b, lb).append(t.c, lc);
+        value = std::move(joined);
+        benchmark::DoNotOptimize(value.data());
+    });
 }
 
 constexpr size_t kFileSize = 1 << 20;
@@ -169,8 +226,15 @@ void ReplaceAllStdString(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    bench::Ours("StrBuild join 3", JoinThree);
-    bench::Peer("StrBuild join 3", "std::string reserve+append", JoinThreeStdString);
+    for (const auto& [row, triples] : {std::pair{"StrBuild join 3", &Fixed},
+                                       std::pair{"StrBuild join 3, paths", &Paths},
+                                       std::pair{"StrBuild join 3, lines", &Lines}}) {
+        bench::Ours(row, [triples](benchmark::State& state) { JoinTriples(state, triples()); })
+            ->UseManualTime();
+        bench::Peer(row, "std::string reserve+append", [triples](benchmark::State& state) {
+            JoinTriplesStdString(state, triples());
+        })->UseManualTime();
+    }
     bench::Ours("FileRead$ 1 MiB", WholeFile);
     bench::Peer("FileRead$ 1 MiB", "std::ifstream", WholeFileIfstream);
     bench::Peer("FileRead$ 1 MiB", "open+fstat+read", WholeFileRead);

@@ -40,6 +40,7 @@ struct Plan {
     uint32_t count;
     uint32_t size;         // the whole result
     uint32_t destination;  // ring entry of the buffer or element named before the operands
+    bool deferred;         // some piece is a deferred record, to be written out, not copied
     build::KeepList keep;
 };
 
@@ -74,21 +75,72 @@ __attribute__((no_sanitize("address"))) inline uint64_t MeasureText(const char* 
     return zeros != 0 ? static_cast<uint32_t>(__builtin_ctz(zeros)) : StrLen(text);
 }
 
+// The first and the last sizeof(Word) bytes of [from, from + size) copied to out: all of it when
+// size lies between sizeof(Word) and twice that, and nothing outside it is read or written.
+template <class Word>
+inline void CopyEnds(char* out, const char* from, uint32_t size) {
+    Word head, tail;
+    std::memcpy(&head, from, sizeof head);
+    std::memcpy(&tail, from + size - sizeof tail, sizeof tail);
+    std::memcpy(out, &head, sizeof head);
+    std::memcpy(out + size - sizeof tail, &tail, sizeof tail);
+}
+
+// Copies size bytes. Operands are mostly short, and a call to memcpy would cost more than their
+// bytes, so up to 32 bytes are moved as two overlapping pieces.
+inline void CopyBytes(char* out, const char* from, uint32_t size) {
+    if (size > 32) {
+        std::memcpy(out, from, size);
+    } else if (size >= 16) {
+        CopyEnds<__m128i>(out, from, size);
+    } else if (size >= 8) {
+        CopyEnds<uint64_t>(out, from, size);
+    } else if (size >= 4) {
+        CopyEnds<uint32_t>(out, from, size);
+    } else if (size != 0) {
+        // 1 to 3 bytes: the first, the middle and the last, which together are all of them.
+        const char first = from[0], middle = from[size / 2], last = from[size - 1];
+        out[0] = first;
+        out[size / 2] = middle;
+        out[size - 1] = last;
+    }
+}
+
 void KeepDeferred(build::KeepList& keep, const DeferredRecord& record) {
     for (const ReadSpan& span : ReadsOf(record).spans) {
         if (span.at != nullptr) keep.Add(span.at, span.size);
     }
 }
 
-// keep is null in the heap forms: their room is a new block that no operand can share bytes with.
-void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::KeepList* keep) {
+// Where the result's room lies: a new heap block, which no operand can share bytes with, or
+// working space in the scratch, which must keep clear of every text the operands read.
+enum class Room { kNewBlock, kScratch };
+
+// The one piece of a 127 operand: the first temporary of the list is the oldest, the last the
+// current one.
+template <Room kRoom>
+void TakeTemp(Piece& piece, uint32_t entry, build::KeepList& keep) {
+    piece = TempSourceOf(entry);
+    if constexpr (kRoom == Room::kScratch) {
+        if (piece.deferred != nullptr) {
+            KeepDeferred(keep, *piece.deferred);
+        } else {
+            keep.Add(piece.text, piece.size);
+        }
+    }
+}
+
+// One pass over the operand list measures each operand and decodes it into its piece. The
+// temporaries are named only after it, once their number is known, so the list is read once.
+template <Room kRoom>
+void Measure(uint32_t control, const uintptr_t* operands, Plan& plan) {
+    constexpr bool kScratchRoom = kRoom == Room::kScratch;
     const uint32_t count = control & kBuildOperandCount;
     const bool wide = (control & kBuildWide) != 0;
     // Only the buffer, window and file forms take address operands at NextWriteCount's length.
-    const bool raise = (control & kBuildHeap) == 0 && control >= kBuildFirstFileForm;
-    const uint32_t temps =
-        static_cast<uint32_t>(std::count(operands, operands + count, kTempOperand));
-    uint32_t tempsSeen = 0;
+    const bool raise = kScratchRoom && control >= kBuildFirstFileForm;
+    uint8_t tempAt[kMostOperands];  // positions of the 127 operands, in list order
+    uint32_t temps = 0;
     uint64_t total = 0;
     for (uint32_t i = 0; i < count; ++i) {
         const uintptr_t value = operands[i];
@@ -100,18 +152,10 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
             if (raise) size = std::max<uint64_t>(size, NextWriteCount);
             if (size > INT32_MAX) FatalError(kHeapError, nullptr);
             piece = {text, static_cast<uint32_t>(size), nullptr};
-            if (keep != nullptr) keep->Add(text, size);
+            if constexpr (kScratchRoom) plan.keep.Add(text, size);
         } else if (value == kTempOperand) {
-            // The first temporary of the list is the oldest, the last the current one.
-            const uint32_t entry = RingBack(TempIndex, temps - ++tempsSeen);
-            piece = TempSourceOf(entry);
-            if (keep != nullptr) {
-                if (piece.deferred != nullptr) {
-                    KeepDeferred(*keep, *piece.deferred);
-                } else {
-                    keep->Add(piece.text, piece.size);
-                }
-            }
+            tempAt[temps++] = static_cast<uint8_t>(i);
+            continue;
         } else if (value <= kLastConstOperand) {
             const StrDesc& constant = ConstStrings[value];
             piece = {constant.text, Magnitude(constant.length), nullptr};
@@ -121,11 +165,18 @@ void Measure(uint32_t control, const uintptr_t* operands, Plan& plan, build::Kee
         }
         total += piece.size;
     }
+    plan.deferred = false;
+    for (uint32_t k = 0; k < temps; ++k) {
+        Piece& piece = plan.pieces[tempAt[k]];
+        TakeTemp<kRoom>(piece, RingBack(TempIndex, temps - 1 - k), plan.keep);
+        plan.deferred |= piece.deferred != nullptr;
+        total += piece.size;
+    }
     // Every length a string can have is a positive 32-bit number.
     if (total > INT32_MAX) FatalError(kHeapError, nullptr);
     plan.count = count;
     plan.size = static_cast<uint32_t>(total);
-    plan.destination = Destination(control, operands);
+    plan.destination = RingBack(TempIndex, temps);
 }
 
 // A template over the sink, so that each form's Reserve and Deliver are called directly.
@@ -133,10 +184,16 @@ template <class SinkType>
 uintptr_t Join(const Plan& plan, SinkType& sink) {
     char* const room = sink.Reserve(plan.size, plan.keep);
     char* out = room;
-    for (uint32_t i = 0; i < plan.count; ++i) {
-        // No operand shares bytes with the room: an output form whose room in the scratch would
-        // meet one is built on the heap instead.
-        out = CopyTemp(plan.pieces[i], out);
+    // No operand shares bytes with the room: an output form whose room in the scratch would meet
+    // one is built on the heap instead.
+    if (plan.deferred) {
+        for (uint32_t i = 0; i < plan.count; ++i) out = CopyTemp(plan.pieces[i], out);
+    } else {
+        for (uint32_t i = 0; i < plan.count; ++i) {
+            const Piece& piece = plan.pieces[i];
+            CopyBytes(out, piece.text, piece.size);
+            out += piece.size;
+        }
     }
     std::memset(out, 0, kTerminatorBytes);
     return sink.Deliver(room, plan.size);
@@ -149,7 +206,7 @@ uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
     Plan plan;
     const bool wide = (control & kBuildWide) != 0;
     if ((control & kBuildHeap) != 0) {
-        Measure(control, operands, plan, nullptr);
+        Measure<Room::kNewBlock>(control, operands, plan);
         if ((control & kBuildVariable) != 0) {
             build::VariableSink variable(operands[plan.count]);
             return Join(plan, variable);
@@ -168,7 +225,7 @@ uintptr_t StrBuild(uint32_t control, const uintptr_t* operands) {
     // A buffer that is a deferred record is the text it stands for, written out before the
     // operands are measured, so that none of them can lie where it goes.
     if (kind == kBuildBufferKind) TempText(Destination(control, operands));
-    Measure(control, operands, plan, &plan.keep);
+    Measure<Room::kScratch>(control, operands, plan);
     if (kind == kBuildBufferKind) {
         const StrDesc& buffer = TempRing[plan.destination];
         // The room must not be the buffer itself: a short result leaves its tail untouched.

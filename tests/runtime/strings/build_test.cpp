@@ -56,6 +56,10 @@ TEST(StrBuildVariable, JoinsOperandsInListOrder) {
         {"spaces, the letter and the null constant", {}, {3, 4, 7, 0}, "   X"},
         {"an address between temporaries", {"x", "y"}, {127, Addr(kTail), 127}, "xtaily"},
         {"codes past the table name nothing", {"z"}, {8, 119, 126, 127}, "z"},
+        {"three temporaries among other operands",
+         {"x", "y", "z"},
+         {127, Addr(kTail), 127, 3, 127},
+         "xtaily z"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
@@ -84,39 +88,76 @@ TEST(StrBuildVariable, ReleasesTheOldValueOnlyAfterBuilding) {
     EXPECT_EQ(FreeCount, freesBefore + 1);
 }
 
-TEST(StrBuildVariable, MeasuresAddressOperandsAtEveryAlignmentAndAtAPageEnd) {
+// Bytes that differ from their neighbours, so that a byte copied from or to the wrong place
+// shows in the result.
+std::string Distinct(size_t length, char first) {
+    std::string text(length, ' ');
+    for (size_t i = 0; i < length; ++i) text[i] = static_cast<char>(first + i % 23);
+    return text;
+}
+
+TEST(StrBuildVariable, MeasuresAndCopiesAddressOperandsAtEveryAlignment) {
     // Zeros just before the text and other bytes just after its zero: a measure that looks at
     // the wrong end of its block gets a length that shows in the built text.
     alignas(16) char area[96];
     for (size_t offset = 0; offset < 16; ++offset) {
         for (size_t length = 0; length <= 40; ++length) {
             SCOPED_TRACE(testing::Message() << "offset " << offset << ", length " << length);
+            const std::string text = Distinct(length, 'a');
             std::memset(area, 0, offset);
-            std::memset(area + offset, 'm', length);
+            std::memcpy(area + offset, text.data(), length);
             area[offset + length] = '\0';
             std::memset(area + offset + length + 1, 'z', sizeof area - offset - length - 1);
             const uintptr_t built =
                 StrBuild(0xC0000001, {Addr(area + offset), Addr(EmptyString())});
-            EXPECT_EQ(Text(built, length + 2), std::string(length, 'm') + std::string(2, '\0'));
+            EXPECT_EQ(Text(built, length + 2), text + std::string(2, '\0'));
             FreeString(static_cast<intptr_t>(built));
         }
     }
-    // A text whose zero is the last byte before a page that cannot be read.
+}
+
+// Short operands are copied in pieces sized by their length: every length on either side of a
+// piece's size, next to every other, must land whole and in order.
+TEST(StrBuildVariable, JoinsOperandsOfEveryShortLength) {
+    const size_t lengths[] = {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 64, 100};
+    for (const size_t first : lengths) {
+        for (const size_t second : lengths) {
+            SCOPED_TRACE(testing::Message() << first << " then " << second);
+            const std::string a = Distinct(first, 'A');
+            const std::string b = Distinct(second, 'a');
+            const uintptr_t built = StrBuild(
+                0xC0000003, {Addr(a.c_str()), Addr(b.c_str()), Addr(a.c_str()), Addr(EmptyString())});
+            EXPECT_EQ(Text(built, 2 * first + second + 2), a + b + a + std::string(2, '\0'));
+            FreeString(static_cast<intptr_t>(built));
+        }
+    }
+}
+
+// Texts that end on the last byte of a page or begin on the first, with no readable page beyond:
+// measuring or copying one byte outside the text faults.
+TEST(StrBuildVariable, ReadsNothingBeyondATextAtAPageEdge) {
     const long page = sysconf(_SC_PAGESIZE);
     char* const pages = static_cast<char*>(
-        mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
+        mmap(nullptr, 3 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0));
     ASSERT_NE(pages, MAP_FAILED);
-    ASSERT_EQ(mprotect(pages + page, page, PROT_NONE), 0);
-    for (const size_t length : {0, 5, 15, 16, 17, 100}) {
+    ASSERT_EQ(mprotect(pages, page, PROT_NONE), 0);
+    ASSERT_EQ(mprotect(pages + 2 * page, page, PROT_NONE), 0);
+    char* const first = pages + page;
+    char* const last = pages + 2 * page - 1;  // the zero of a text that ends on the page
+    for (size_t length = 0; length <= 40; ++length) {
         SCOPED_TRACE(length);
-        char* const text = pages + page - 1 - length;
-        std::memset(text, 'e', length);
-        text[length] = '\0';
-        const uintptr_t built = StrBuild(0xC0000001, {Addr(text), Addr(EmptyString())});
-        EXPECT_EQ(Text(built, length), std::string(length, 'e'));
+        const std::string text = Distinct(length, 'e');
+        char* const ending = last - length;
+        std::memcpy(ending, text.data(), length);
+        *last = '\0';
+        std::memcpy(first, text.data(), length);
+        first[length] = '\0';
+        const uintptr_t built =
+            StrBuild(0xC0000002, {Addr(ending), Addr(first), Addr(EmptyString())});
+        EXPECT_EQ(Text(built, 2 * length), text + text);
         FreeString(static_cast<intptr_t>(built));
     }
-    munmap(pages, 2 * page);
+    munmap(pages, 3 * page);
 }
 
 TEST(StrBuildVariable, WideAddressOperandsCountTwoBytesPerUnit) {

@@ -99,7 +99,17 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
                bool trustSeen) {
     const int64_t length = static_cast<int64_t>(needle.length);
     int64_t last;  // 0-based offset of the first candidate
-    if (start < 0) {
+    if (start < 0 && length >= 2) {
+        // From the end: one pass finds the terminator and the last match before it.
+        uint64_t textLength = 0;
+        const int64_t hit = FindLast(text, kLastReportable, needle, &textLength);
+        seen = Seen{};
+        Learn(text, textLength, true);
+        if (hit < 0) return {nullptr, 0};
+        if (!wholeWord || StandsAlone(text, hit, needle.length))
+            return Found(text, hit, needle.length);
+        last = hit - 1;
+    } else if (start < 0) {
         const int64_t textLength = static_cast<int64_t>(Prefix(text, kUnbounded, false));
         last = textLength - length;
     } else {

@@ -4,6 +4,7 @@
 #include "app/file_actions.hpp"
 
 #include "app/globals.hpp"
+#include "platform/kernel/file.hpp"
 #include "platform/ui/messages.hpp"
 #include "platform/ui/window.hpp"
 #include "runtime/arrays/array_table.hpp"
@@ -12,7 +13,6 @@
 #include "runtime/core/fatal.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/core/str_desc.hpp"
-#include "runtime/files/file_slots.hpp"
 #include "runtime/strings/build.hpp"
 #include "runtime/strings/deferred.hpp"
 
@@ -49,6 +49,15 @@ void Release(char*& variable) {
     variable = EmptyString();
 }
 
+// The chosen entry names one file exactly: a name holding '*' or '?' is no mask here (it would
+// match another file that FileRead$ then could not open), and a folder, like a file deleted since
+// the listing, is passed over.
+bool IsFile(const char* name) {
+    win::WIN32_FILE_ATTRIBUTE_DATA info;
+    return win::GetFileAttributesExA(name, win::GetFileExInfoStandard, &info) &&
+           (info.dwFileAttributes & win::FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
 }  // namespace
 
 void FillFileList() {
@@ -78,9 +87,7 @@ void ShowSelectedFile() {
     ReadElement(kFilesArray, selected);
     CurrentLine = kLineReadChosen;
     AssignTemporary(name);
-    // Only a file is shown: a folder of a matching name is passed over like a missing file.
-    if (FileExists(name, 1) != 0 &&
-        (FindData.dwFileAttributes & win::FILE_ATTRIBUTE_DIRECTORY) == 0) {
+    if (IsFile(name)) {
         win::SendMessageA(hStatic, win::WM_SETTEXT, 0, reinterpret_cast<win::LPARAM>(name));
         FileReadStr(name);
         CurrentLine = kLineReadText;

@@ -2,6 +2,7 @@
 """Turns Google Benchmark JSON reports into one Markdown table: a row per (routine, peer) pair
 measured in the same run, speedup = peer time / our time."""
 import json
+import re
 import sys
 
 
@@ -12,8 +13,9 @@ def rows(report):
         if b.get("run_type") == "aggregate" and b.get("aggregate_name") != "median":
             continue
         name = b.get("run_name", b["name"])
-        # Benchmarks timed by hand (UseManualTime) carry this suffix; the row is the same.
-        name = name.removesuffix("/manual_time")
+        # Options such as a fixed iteration count or UseManualTime add suffixes to the name;
+        # the row is the same.
+        name = re.sub(r"(/(iterations:\d+|manual_time|real_time))+$", "", name)
         if "|" not in name:
             continue
         row, impl = name.rsplit("|", 1)

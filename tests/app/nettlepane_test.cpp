@@ -265,9 +265,11 @@ TEST_F(Nettlepane, OddEntriesNeitherHangNorChangeWhatIsShown) {
     Write("b.asm", "was here");
     ASSERT_EQ(mkdir(dir_.File("c.asm").c_str(), 0755), 0);
     ASSERT_EQ(mkfifo(dir_.File("d.asm").c_str(), 0644), 0);
+    Write("e?.asm", "e?");
+    Write("ef.asm", "ef");
     d_.Then([&] {
-          EXPECT_EQ(d_.Items(kListId),
-                    (std::vector<std::string>{"a.asm", "b.asm", "c.asm", "d.asm"}));
+          EXPECT_EQ(d_.Items(kListId), (std::vector<std::string>{"a.asm", "b.asm", "c.asm",
+                                                                 "d.asm", "e?.asm", "ef.asm"}));
       })
         .Choose(kListId, 0)
         .Then([&] { EXPECT_EQ(d_.Text(kRichId), "ab"); })
@@ -279,6 +281,12 @@ TEST_F(Nettlepane, OddEntriesNeitherHangNorChangeWhatIsShown) {
             EXPECT_EQ(d_.Text(kRichId), "ab");
         })
         .Choose(kListId, 3)  // a pipe nobody writes to: what has arrived, nothing
+        .Then([&] {
+            EXPECT_EQ(d_.Text(kStaticId), "d.asm");
+            EXPECT_EQ(d_.Text(kRichId), "");
+            std::remove(dir_.File("e?.asm").c_str());
+        })
+        .Choose(kListId, 4)  // deleted, though as a mask its name still matches "ef.asm"
         .Then([&] {
             EXPECT_EQ(d_.Text(kStaticId), "d.asm");
             EXPECT_EQ(d_.Text(kRichId), "");
@@ -335,17 +343,12 @@ TEST(NettlepaneDeathTest, AFatalErrorInsideAnActionEndsTheProcessWithItsBox) {
              for (int i = 0; i < 100; ++i) corvalite::AllocString(8, 0);
          },
          "Fatal error:\nToo many strings: increase CvHeapStrings\n", 248},
-        // "a?.asm" is gone, but as a mask it still matches "ab.asm": the file exists when
-        // tested and cannot be found when read.
-        {"a name that matches another file", [] { ASSERT_EQ(std::remove("a?.asm"), 0); },
-         "Fatal error:\nCould not open\na\\?\\.asm\nfor Recall, FileRead\\$ etc.\n", 251},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.label);
         testing_support::TempDir dir;
         dir.Enter();
-        dir.Write("a?.asm", "a");
-        dir.Write("ab.asm", "b");
+        dir.Write("a.asm", "a");
         EXPECT_EXIT(
             {
                 headless::Display& d = headless::InstallDisplay();

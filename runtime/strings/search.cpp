@@ -99,7 +99,8 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
                bool trustSeen) {
     const int64_t length = static_cast<int64_t>(needle.length);
     int64_t last;  // 0-based offset of the first candidate
-    if (start < 0 && length >= 2) {
+    const bool lengthKnown = trustSeen && seen.text == text && seen.whole;
+    if (start < 0 && length >= 2 && !lengthKnown) {
         // From the end: one pass finds the terminator and the last match before it.
         uint64_t textLength = 0;
         const int64_t hit = FindLast(text, kLastReportable, needle, &textLength);
@@ -110,7 +111,7 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
             return Found(text, hit, needle.length);
         last = hit - 1;
     } else if (start < 0) {
-        const int64_t textLength = static_cast<int64_t>(Prefix(text, kUnbounded, false));
+        const int64_t textLength = static_cast<int64_t>(Prefix(text, kUnbounded, trustSeen));
         last = textLength - length;
     } else {
         const int64_t e = start > 0 ? int64_t{start} : int64_t{InstrPos} + 1;

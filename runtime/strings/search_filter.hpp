@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "runtime/strings/search_scan.hpp"
 
@@ -20,6 +21,10 @@ struct FilterPlan {
 };
 
 inline FilterPlan ChooseFilter(const Needle& needle, size_t reach);
+
+// ChooseFilter, remembering the last choice: a search of many short texts for one pattern
+// chooses once. (The runtime's searches run on one thread.)
+inline FilterPlan ChooseFilterOnce(const Needle& needle, size_t reach);
 
 // Whether pattern byte i is compared with bit 5 set on both sides.
 inline bool FoldsAt(ScanFold fold, size_t i) {
@@ -76,6 +81,27 @@ inline FilterPlan ChooseFilter(const Needle& needle, size_t reach) {
         plan.value[j] = static_cast<uint8_t>(needle.bytes[at] | plan.fold[j]);
     }
     return plan;
+}
+
+inline FilterPlan ChooseFilterOnce(const Needle& needle, size_t reach) {
+    // The choice depends only on the bytes in reach and on how they fold.
+    struct Memo {
+        uint8_t bytes[65];
+        size_t top = SIZE_MAX;
+        ScanFold fold = ScanFold::kExact;
+        FilterPlan plan{};
+    };
+    static Memo memo;
+    const size_t top = needle.length - 1 < reach ? needle.length - 1 : reach;
+    if (top >= sizeof memo.bytes) return ChooseFilter(needle, reach);
+    if (memo.top != top || memo.fold != needle.fold ||
+        std::memcmp(memo.bytes, needle.bytes, top + 1) != 0) {
+        std::memcpy(memo.bytes, needle.bytes, top + 1);
+        memo.top = top;
+        memo.fold = needle.fold;
+        memo.plan = ChooseFilter(needle, reach);
+    }
+    return memo.plan;
 }
 
 }  // namespace corvalite

@@ -57,22 +57,37 @@ struct Prepared {
     const Needle& needle;
     FilterPlan plan;
     Reg value[FilterPlan::kCount], fold[FilterPlan::kCount];
-    Reg foldHead, foldRest, zero;
+    Reg zero;
     bool folded;
+    // Exact patterns of up to three bytes are tested whole by the filter: a candidate matches.
+    bool filterDecides;
 
-    Prepared(const Needle& n, size_t reach) : needle(n), plan(ChooseFilter(n, reach)) {
+    Prepared(const Needle& n, size_t reach) : needle(n), plan(ChooseFilterOnce(n, reach)) {
         for (size_t j = 0; j < FilterPlan::kCount; ++j) {
             value[j] = V::Splat(plan.value[j]);
             fold[j] = V::Splat(plan.fold[j]);
         }
         folded = n.fold != ScanFold::kExact;
-        foldRest = V::Splat(n.fold == ScanFold::kAll ? 0x20 : 0);
-        foldHead = n.fold == ScanFold::kFirst ? V::Load(kFirstLaneFolded) : foldRest;
+        filterDecides = !folded && n.length <= FilterPlan::kCount;
         zero = V::Splat(0);
     }
 
     // Bit i: byte i of the block equals filter byte j.
     uint64_t Hits(size_t j, Reg block) const { return V::Eq(V::Or(block, fold[j]), value[j]); }
+
+    // Bit i: position at + i passes the first kFilters filter bytes. kInBlocks: the loads may
+    // reach past the text's terminator, within the blocks the scan may read.
+    template <bool kFolded, bool kInBlocks, size_t kFilters>
+    uint64_t Passing(const uint8_t* at) const {
+        Reg differ = zero;
+        for (size_t j = 0; j < kFilters; ++j) {
+            const uint8_t* p = at + plan.offset[j];
+            Reg bytes = kInBlocks ? V::LoadInBlocks(p) : V::Load(p);
+            if constexpr (kFolded) bytes = V::Or(bytes, fold[j]);
+            differ = V::Or(differ, V::Xor(bytes, value[j]));
+        }
+        return V::Eq(differ, zero);
+    }
 
     // 0 when the needle matches at `at`, else the number of chunks compared before the mismatch
     // was seen. A chunk is loaded whole only where the load stays in one page of text and of
@@ -80,7 +95,10 @@ struct Prepared {
     // Elsewhere the bytes are compared one by one up to the first mismatch, which is at the
     // terminator at the latest.
     CV_READS_WHOLE_BLOCKS size_t Mismatch(const uint8_t* at) const {
+        if (filterDecides) return 0;
         const size_t length = needle.length;
+        const Reg foldRest = V::Splat(needle.fold == ScanFold::kAll ? 0x20 : 0);
+        const Reg foldHead = needle.fold == ScanFold::kFirst ? V::Load(kFirstLaneFolded) : foldRest;
         size_t chunks = 0;
         for (size_t off = 0; off < length; off += V::kWidth) {
             ++chunks;
@@ -122,17 +140,16 @@ struct Budget {
 enum class Want : uint8_t { kFirst, kLast };
 
 // Works through aligned blocks from the one holding text + from. A block is read only when the
-// one before it holds no zero, so every block read holds text or its terminator. A block's
-// candidates come from its filter masks and those of the next block (the filter offsets are at
-// most kWidth); in the block of the terminator, from its own masks alone, and no position at or
-// past the zero is tried. Want::kLast goes on to the terminator and keeps the last match at or
-// before limit, its length in *length.
-template <class V, Want kWant>
+// one before it holds no zero, so every block read holds text or its terminator. While the next
+// block holds no zero either, a block's candidates come from loads inside the two (the filter
+// offsets are at most kWidth); in the block of the terminator, from its own masks alone, and no
+// position at or past the zero is tried. Want::kLast goes on to the terminator and keeps the last
+// match at or before limit, its length in *length.
+template <class V, Want kWant, bool kFolded, size_t kFilters>
 CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needle& needle,
                                    int64_t limit, uint64_t* length) {
     using Reg = typename V::Reg;
     constexpr size_t kWidth = V::kWidth;
-    constexpr size_t kCount = FilterPlan::kCount;
     const Prepared<V> prepared(needle, kWidth);
     const FilterPlan& plan = prepared.plan;
     const uint8_t* start = text + from;
@@ -143,28 +160,22 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
     Reg current = V::LoadAligned(block);
     // Bytes before the text may be zeros; those before from in it are not.
     uint64_t zeros = V::Eq(current, prepared.zero) & live;
-    uint64_t hits[kCount];
-    for (size_t j = 0; j < kCount; ++j) hits[j] = prepared.Hits(j, current);
     Budget budget;
     int64_t best = -1;
     for (;; block += kWidth) {
         const int64_t base = block - text;
         uint64_t candidates = live;
-        bool last = zeros != 0;
+        const bool last = zeros != 0;
         if (last) {
             const size_t end = static_cast<size_t>(__builtin_ctzll(zeros));
             if constexpr (kWant == Want::kLast) *length = static_cast<uint64_t>(base) + end;
             candidates &= Below(end);
-            for (size_t j = 0; j < kCount; ++j)
-                candidates &= Shifted<V>(hits[j], 0, plan.offset[j]);
+            for (size_t j = 0; j < kFilters; ++j)
+                candidates &= Shifted<V>(prepared.Hits(j, current), 0, plan.offset[j]);
         } else {
             current = V::LoadAligned(block + kWidth);
             zeros = V::Eq(current, prepared.zero);
-            for (size_t j = 0; j < kCount; ++j) {
-                const uint64_t next = prepared.Hits(j, current);
-                candidates &= Shifted<V>(hits[j], next, plan.offset[j]);
-                hits[j] = next;
-            }
+            candidates &= prepared.template Passing<kFolded, true, kFilters>(block);
         }
         if constexpr (kWant == Want::kLast) {
             if (base + int64_t(kWidth) - 1 > limit)
@@ -203,14 +214,28 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
     }
 }
 
+// Scan with the filter's fold and width fixed at compile time: exact patterns skip the folding,
+// two-byte ones test two bytes.
+template <class V, Want kWant>
+int64_t Dispatch(const uint8_t* text, size_t from, const Needle& needle, int64_t limit,
+                 uint64_t* length) {
+    const bool pair = needle.length == 2;
+    if (needle.fold == ScanFold::kExact) {
+        return pair ? Scan<V, kWant, false, 2>(text, from, needle, limit, length)
+                    : Scan<V, kWant, false, 3>(text, from, needle, limit, length);
+    }
+    return pair ? Scan<V, kWant, true, 2>(text, from, needle, limit, length)
+                : Scan<V, kWant, true, 3>(text, from, needle, limit, length);
+}
+
 template <class V>
 int64_t Forward(const uint8_t* text, size_t from, const Needle& needle) {
-    return Scan<V, Want::kFirst>(text, from, needle, 0, nullptr);
+    return Dispatch<V, Want::kFirst>(text, from, needle, 0, nullptr);
 }
 
 template <class V>
 int64_t Last(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length) {
-    return Scan<V, Want::kLast>(text, 0, needle, limit, length);
+    return Dispatch<V, Want::kLast>(text, 0, needle, limit, length);
 }
 
 // The length is known here, so the loads stay inside the text: a block of positions
@@ -228,9 +253,8 @@ int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
     // The last match among the positions [base, base + kWidth) kept by keep, or -1.
     auto block = [&](int64_t base, uint64_t keep) -> int64_t {
         const uint8_t* at = text + base;
-        uint64_t candidates = keep;
-        for (size_t j = 0; j < kCount; ++j)
-            candidates &= prepared.Hits(j, V::Load(at + plan.offset[j]));
+        uint64_t candidates =
+            keep & prepared.template Passing<true, false, FilterPlan::kCount>(at);
         while (candidates != 0) {
             const int bit = 63 - __builtin_clzll(candidates);
             if (budget.Exhausted(needle)) {

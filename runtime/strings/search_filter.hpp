@@ -83,23 +83,41 @@ inline FilterPlan ChooseFilter(const Needle& needle, size_t reach) {
     return plan;
 }
 
+namespace filter_detail {
+
+// The choice depends only on the bytes in reach and on how they fold.
+struct Memo {
+    uint8_t bytes[65];
+    size_t top = SIZE_MAX;
+    ScanFold fold = ScanFold::kExact;
+    FilterPlan plan{};
+};
+inline Memo memo;
+
+[[gnu::noinline]] inline void Remember(const Needle& needle, size_t reach, size_t top) {
+    std::memcpy(memo.bytes, needle.bytes, top + 1);
+    memo.top = top;
+    memo.fold = needle.fold;
+    memo.plan = ChooseFilter(needle, reach);
+}
+
+inline bool SameBytes(const uint8_t* a, const uint8_t* b, size_t count) {
+    if (count > 16) return std::memcmp(a, b, count) == 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (a[i] != b[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace filter_detail
+
 inline FilterPlan ChooseFilterOnce(const Needle& needle, size_t reach) {
-    // The choice depends only on the bytes in reach and on how they fold.
-    struct Memo {
-        uint8_t bytes[65];
-        size_t top = SIZE_MAX;
-        ScanFold fold = ScanFold::kExact;
-        FilterPlan plan{};
-    };
-    static Memo memo;
+    using filter_detail::memo;
     const size_t top = needle.length - 1 < reach ? needle.length - 1 : reach;
     if (top >= sizeof memo.bytes) return ChooseFilter(needle, reach);
     if (memo.top != top || memo.fold != needle.fold ||
-        std::memcmp(memo.bytes, needle.bytes, top + 1) != 0) {
-        std::memcpy(memo.bytes, needle.bytes, top + 1);
-        memo.top = top;
-        memo.fold = needle.fold;
-        memo.plan = ChooseFilter(needle, reach);
+        !filter_detail::SameBytes(memo.bytes, needle.bytes, top + 1)) {
+        filter_detail::Remember(needle, reach, top);
     }
     return memo.plan;
 }

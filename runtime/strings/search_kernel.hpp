@@ -62,7 +62,8 @@ struct Prepared {
     // Exact patterns of up to three bytes are tested whole by the filter: a candidate matches.
     bool filterDecides;
 
-    Prepared(const Needle& n, size_t reach) : needle(n), plan(ChooseFilterOnce(n, reach)) {
+    [[gnu::always_inline]] Prepared(const Needle& n, size_t reach)
+        : needle(n), plan(ChooseFilterOnce(n, reach)) {
         for (size_t j = 0; j < FilterPlan::kCount; ++j) {
             value[j] = V::Splat(plan.value[j]);
             fold[j] = V::Splat(plan.fold[j]);
@@ -130,11 +131,9 @@ struct Prepared {
 // wholly tested by the filter, so their candidates fail only at the terminator.
 struct Budget {
     uint64_t spent = 0;
-    uint64_t allowed = 64;
-    bool Exhausted(const Needle& needle) const {
-        return spent > allowed && needle.length > FilterPlan::kCount;
+    bool Exhausted(const Needle& needle, uint64_t blocksScanned) const {
+        return spent > 64 + 4 * blocksScanned && needle.length > FilterPlan::kCount;
     }
-    void Scanned() { allowed += 4; }
 };
 
 enum class Want : uint8_t { kFirst, kLast };
@@ -161,9 +160,11 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
     // Bytes before the text may be zeros; those before from in it are not.
     uint64_t zeros = V::Eq(current, prepared.zero) & live;
     Budget budget;
+    const uint8_t* const firstBlock = block;
+    auto blocks = [&] { return static_cast<uint64_t>(block - firstBlock) / kWidth; };
     int64_t best = -1;
     for (;; block += kWidth) {
-        const int64_t base = block - text;
+        int64_t base = block - text;
         uint64_t candidates = live;
         const bool last = zeros != 0;
         if (last) {
@@ -173,6 +174,20 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
             for (size_t j = 0; j < kFilters; ++j)
                 candidates &= Shifted<V>(prepared.Hits(j, current), 0, plan.offset[j]);
         } else {
+            // Two blocks a round while neither holds a candidate or a zero; the second load is
+            // safe without testing the first for a zero while both lie in one page.
+            while (live == ~uint64_t{0} &&
+                   (reinterpret_cast<uintptr_t>(block + 2 * kWidth) & (kPage - 1)) != 0) {
+                const Reg next = V::LoadAligned(block + kWidth);
+                const Reg after = V::LoadAligned(block + 2 * kWidth);
+                const uint64_t stop = V::Eq(V::Min(next, after), prepared.zero) |
+                                      prepared.template Passing<kFolded, true, kFilters>(block) |
+                                      prepared.template Passing<kFolded, true, kFilters>(
+                                          block + kWidth);
+                if (__builtin_expect(stop != 0, 0)) break;
+                block += 2 * kWidth;
+            }
+            base = block - text;
             current = V::LoadAligned(block + kWidth);
             zeros = V::Eq(current, prepared.zero);
             candidates &= prepared.template Passing<kFolded, true, kFilters>(block);
@@ -183,7 +198,7 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
             // The highest candidate that matches is this block's last match.
             while (candidates != 0) {
                 const int bit = 63 - __builtin_clzll(candidates);
-                if (budget.Exhausted(needle)) {
+                if (budget.Exhausted(needle, blocks())) {
                     // Lower candidates of this block are not tried yet: start at its first.
                     const int64_t first = base < int64_t(from) ? int64_t(from) : base;
                     return FindLastLinear(text, static_cast<size_t>(first), limit, needle, best,
@@ -200,7 +215,7 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
         } else {
             while (candidates != 0) {
                 const int bit = __builtin_ctzll(candidates);
-                if (budget.Exhausted(needle))
+                if (budget.Exhausted(needle, blocks()))
                     return FindForwardLinear(text, static_cast<size_t>(base + bit), needle);
                 const size_t spent = prepared.Mismatch(block + bit);
                 if (spent == 0) return base + bit;
@@ -209,7 +224,6 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
             }
         }
         if (last) return best;
-        budget.Scanned();
         live = ~uint64_t{0};
     }
 }
@@ -250,26 +264,26 @@ int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
     const FilterPlan& plan = prepared.plan;
     Budget budget;
     bool linear = false;
-    // The last match among the positions [base, base + kWidth) kept by keep, or -1.
-    auto block = [&](int64_t base, uint64_t keep) -> int64_t {
-        const uint8_t* at = text + base;
+    int64_t base = last - (kWidth - 1);
+    auto blocks = [&] { return static_cast<uint64_t>(last - base) / kWidth; };
+    // The last match among the positions [at0, at0 + kWidth) kept by keep, or -1.
+    auto block = [&](int64_t at0, uint64_t keep) -> int64_t {
+        const uint8_t* at = text + at0;
         uint64_t candidates =
             keep & prepared.template Passing<true, false, FilterPlan::kCount>(at);
         while (candidates != 0) {
             const int bit = 63 - __builtin_clzll(candidates);
-            if (budget.Exhausted(needle)) {
+            if (budget.Exhausted(needle, blocks())) {
                 linear = true;
-                return FindBackwardLinear(text, base + bit, needle);
+                return FindBackwardLinear(text, at0 + bit, needle);
             }
             const size_t spent = prepared.Mismatch(at + bit);
-            if (spent == 0) return base + bit;
+            if (spent == 0) return at0 + bit;
             budget.spent += spent;
             candidates &= ~(uint64_t{1} << bit);
         }
-        budget.Scanned();
         return -1;
     };
-    int64_t base = last - (kWidth - 1);
     for (; base >= 0; base -= kWidth) {
         const int64_t hit = block(base, ~uint64_t{0});
         if (hit >= 0 || linear) return hit;

@@ -142,8 +142,9 @@ enum class Want : uint8_t { kFirst, kLast };
 // one before it holds no zero, so every block read holds text or its terminator. While the next
 // block holds no zero either, a block's candidates come from loads inside the two (the filter
 // offsets are at most kWidth); in the block of the terminator, from its own masks alone, and no
-// position at or past the zero is tried. Want::kLast goes on to the terminator and keeps the last
-// match at or before limit, its length in *length.
+// position at or past the zero is tried. A short text is mostly done by the first window: kWidth
+// positions from text + from, read unaligned when its loads stay in one page. Want::kLast goes on
+// to the terminator and keeps the last match at or before limit, its length in *length.
 template <class V, Want kWant, bool kFolded, size_t kFilters>
 CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needle& needle,
                                    int64_t limit, uint64_t* length) {
@@ -151,25 +152,79 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
     constexpr size_t kWidth = V::kWidth;
     const Prepared<V> prepared(needle, kWidth);
     const FilterPlan& plan = prepared.plan;
-    const uint8_t* start = text + from;
-    const uint8_t* block = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(start) &
-                                                            ~uintptr_t{kWidth - 1});
-    const size_t skip = static_cast<size_t>(start - block);
-    uint64_t live = ~Below(skip);  // positions before from are not tried
-    Reg current = V::LoadAligned(block);
-    // Bytes before the text may be zeros; those before from in it are not.
-    uint64_t zeros = V::Eq(current, prepared.zero) & live;
     Budget budget;
+    int64_t best = -1;    // Want::kLast: the last match so far
+    int64_t answer = -1;  // set when tryCandidates ends the search
+    // Tries the candidates among the positions at0 + bit; true when the search is over.
+    auto tryCandidates = [&](const uint8_t* at0, uint64_t candidates, uint64_t blocks) {
+        const int64_t base = at0 - text;
+        if constexpr (kWant == Want::kLast) {
+            if (base + int64_t(kWidth) - 1 > limit)
+                candidates &= base > limit ? 0 : Below(static_cast<size_t>(limit - base) + 1);
+            // The highest candidate that matches is the last match among these positions.
+            while (candidates != 0) {
+                const int bit = 63 - __builtin_clzll(candidates);
+                if (budget.Exhausted(needle, blocks)) {
+                    // Lower candidates here are not tried yet: start at the first position.
+                    const int64_t first = base < int64_t(from) ? int64_t(from) : base;
+                    answer = FindLastLinear(text, static_cast<size_t>(first), limit, needle, best,
+                                            length);
+                    return true;
+                }
+                const size_t spent = prepared.Mismatch(at0 + bit);
+                if (spent == 0) {
+                    best = base + bit;
+                    return false;
+                }
+                budget.spent += spent;
+                candidates &= ~(uint64_t{1} << bit);
+            }
+        } else {
+            while (candidates != 0) {
+                const int bit = __builtin_ctzll(candidates);
+                if (budget.Exhausted(needle, blocks)) {
+                    answer = FindForwardLinear(text, static_cast<size_t>(base + bit), needle);
+                    return true;
+                }
+                const size_t spent = prepared.Mismatch(at0 + bit);
+                if (spent == 0) {
+                    answer = base + bit;
+                    return true;
+                }
+                budget.spent += spent;
+                candidates &= candidates - 1;
+            }
+        }
+        return false;
+    };
+
+    const uint8_t* start = text + from;
+    const uint8_t* resume = start;  // where the aligned blocks take over
+    if ((reinterpret_cast<uintptr_t>(start) & (kPage - 1)) <= kPage - 2 * kWidth) {
+        const uint64_t zerosHere = V::Eq(V::LoadInBlocks(start), prepared.zero);
+        uint64_t candidates = prepared.template Passing<kFolded, true, kFilters>(start);
+        if (zerosHere != 0) {
+            const size_t end = static_cast<size_t>(__builtin_ctzll(zerosHere));
+            if constexpr (kWant == Want::kLast) *length = from + end;
+            if (tryCandidates(start, candidates & Below(end), 0)) return answer;
+            return best;
+        }
+        if (tryCandidates(start, candidates, 0)) return answer;
+        resume = start + kWidth;
+    }
+    const uint8_t* block = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(resume) &
+                                                            ~uintptr_t{kWidth - 1});
+    uint64_t live = ~Below(static_cast<size_t>(resume - block));  // positions tried already
+    Reg current = V::LoadAligned(block);
+    // Bytes before the text may be zeros; those before resume in it are not.
+    uint64_t zeros = V::Eq(current, prepared.zero) & live;
     const uint8_t* const firstBlock = block;
-    auto blocks = [&] { return static_cast<uint64_t>(block - firstBlock) / kWidth; };
-    int64_t best = -1;
     for (;; block += kWidth) {
-        int64_t base = block - text;
         uint64_t candidates = live;
         const bool last = zeros != 0;
         if (last) {
             const size_t end = static_cast<size_t>(__builtin_ctzll(zeros));
-            if constexpr (kWant == Want::kLast) *length = static_cast<uint64_t>(base) + end;
+            if constexpr (kWant == Want::kLast) *length = static_cast<uint64_t>(block - text) + end;
             candidates &= Below(end);
             for (size_t j = 0; j < kFilters; ++j)
                 candidates &= Shifted<V>(prepared.Hits(j, current), 0, plan.offset[j]);
@@ -187,42 +242,12 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
                 if (__builtin_expect(stop != 0, 0)) break;
                 block += 2 * kWidth;
             }
-            base = block - text;
             current = V::LoadAligned(block + kWidth);
             zeros = V::Eq(current, prepared.zero);
             candidates &= prepared.template Passing<kFolded, true, kFilters>(block);
         }
-        if constexpr (kWant == Want::kLast) {
-            if (base + int64_t(kWidth) - 1 > limit)
-                candidates &= base > limit ? 0 : Below(static_cast<size_t>(limit - base) + 1);
-            // The highest candidate that matches is this block's last match.
-            while (candidates != 0) {
-                const int bit = 63 - __builtin_clzll(candidates);
-                if (budget.Exhausted(needle, blocks())) {
-                    // Lower candidates of this block are not tried yet: start at its first.
-                    const int64_t first = base < int64_t(from) ? int64_t(from) : base;
-                    return FindLastLinear(text, static_cast<size_t>(first), limit, needle, best,
-                                          length);
-                }
-                const size_t spent = prepared.Mismatch(block + bit);
-                if (spent == 0) {
-                    best = base + bit;
-                    break;
-                }
-                budget.spent += spent;
-                candidates &= ~(uint64_t{1} << bit);
-            }
-        } else {
-            while (candidates != 0) {
-                const int bit = __builtin_ctzll(candidates);
-                if (budget.Exhausted(needle, blocks()))
-                    return FindForwardLinear(text, static_cast<size_t>(base + bit), needle);
-                const size_t spent = prepared.Mismatch(block + bit);
-                if (spent == 0) return base + bit;
-                budget.spent += spent;
-                candidates &= candidates - 1;
-            }
-        }
+        const uint64_t blocks = static_cast<uint64_t>(block - firstBlock) / kWidth;
+        if (candidates != 0 && tryCandidates(block, candidates, blocks)) return answer;
         if (last) return best;
         live = ~uint64_t{0};
     }

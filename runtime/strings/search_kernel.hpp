@@ -59,17 +59,19 @@ struct Prepared {
     Reg value[FilterPlan::kCount], fold[FilterPlan::kCount];
     Reg zero;
     bool folded;
-    // Exact patterns of up to three bytes are tested whole by the filter: a candidate matches.
+    // The filter bytes tested, and whether they are the whole pattern, exact: then a candidate
+    // is a match.
+    size_t filters;
     bool filterDecides;
 
-    [[gnu::always_inline]] Prepared(const Needle& n, size_t reach)
-        : needle(n), plan(ChooseFilterOnce(n, reach)) {
+    [[gnu::always_inline]] Prepared(const Needle& n, size_t reach, size_t filterCount)
+        : needle(n), plan(ChooseFilterOnce(n, reach)), filters(filterCount) {
         for (size_t j = 0; j < FilterPlan::kCount; ++j) {
             value[j] = V::Splat(plan.value[j]);
             fold[j] = V::Splat(plan.fold[j]);
         }
         folded = n.fold != ScanFold::kExact;
-        filterDecides = !folded && n.length <= FilterPlan::kCount;
+        filterDecides = !folded && n.length <= filters;
         zero = V::Splat(0);
     }
 
@@ -127,12 +129,13 @@ struct Prepared {
 };
 
 // Compared chunks against blocks scanned: when candidates that fail cost more than a few compares
-// a block, the rest of the text goes to the linear search. Patterns of three bytes or fewer are
-// wholly tested by the filter, so their candidates fail only at the terminator.
+// a block, the rest of the text goes to the linear search. Where the filter tests the whole
+// pattern there is nothing to fail.
 struct Budget {
     uint64_t spent = 0;
-    bool Exhausted(const Needle& needle, uint64_t blocksScanned) const {
-        return spent > 64 + 4 * blocksScanned && needle.length > FilterPlan::kCount;
+    template <class P>
+    bool Exhausted(const P& prepared, uint64_t blocksScanned) const {
+        return spent > 64 + 4 * blocksScanned && !prepared.filterDecides;
     }
 };
 
@@ -150,7 +153,7 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
                                    int64_t limit, uint64_t* length) {
     using Reg = typename V::Reg;
     constexpr size_t kWidth = V::kWidth;
-    const Prepared<V> prepared(needle, kWidth);
+    const Prepared<V> prepared(needle, kWidth, kFilters);
     const FilterPlan& plan = prepared.plan;
     Budget budget;
     int64_t best = -1;    // Want::kLast: the last match so far
@@ -164,7 +167,7 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
             // The highest candidate that matches is the last match among these positions.
             while (candidates != 0) {
                 const int bit = 63 - __builtin_clzll(candidates);
-                if (budget.Exhausted(needle, blocks)) {
+                if (budget.Exhausted(prepared, blocks)) {
                     // Lower candidates here are not tried yet: start at the first position.
                     const int64_t first = base < int64_t(from) ? int64_t(from) : base;
                     answer = FindLastLinear(text, static_cast<size_t>(first), limit, needle, best,
@@ -182,7 +185,7 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
         } else {
             while (candidates != 0) {
                 const int bit = __builtin_ctzll(candidates);
-                if (budget.Exhausted(needle, blocks)) {
+                if (budget.Exhausted(prepared, blocks)) {
                     answer = FindForwardLinear(text, static_cast<size_t>(base + bit), needle);
                     return true;
                 }
@@ -253,18 +256,16 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
     }
 }
 
-// Scan with the filter's fold and width fixed at compile time: exact patterns skip the folding,
-// two-byte ones test two bytes.
+// Scan with the filter's fold fixed at compile time: exact patterns skip the folding. The forward
+// scans test the two rarest filter bytes: a third costs two more loads a round and rarely spares
+// a candidate in running text, and where candidates do come densely the budget takes over.
 template <class V, Want kWant>
 int64_t Dispatch(const uint8_t* text, size_t from, const Needle& needle, int64_t limit,
                  uint64_t* length) {
-    const bool pair = needle.length == 2;
     if (needle.fold == ScanFold::kExact) {
-        return pair ? Scan<V, kWant, false, 2>(text, from, needle, limit, length)
-                    : Scan<V, kWant, false, 3>(text, from, needle, limit, length);
+        return Scan<V, kWant, false, 2>(text, from, needle, limit, length);
     }
-    return pair ? Scan<V, kWant, true, 2>(text, from, needle, limit, length)
-                : Scan<V, kWant, true, 3>(text, from, needle, limit, length);
+    return Scan<V, kWant, true, 2>(text, from, needle, limit, length);
 }
 
 template <class V>
@@ -285,7 +286,7 @@ template <class V>
 int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
     constexpr int64_t kWidth = static_cast<int64_t>(V::kWidth);
     constexpr size_t kCount = FilterPlan::kCount;
-    const Prepared<V> prepared(needle, needle.length - 1);
+    const Prepared<V> prepared(needle, needle.length - 1, FilterPlan::kCount);
     const FilterPlan& plan = prepared.plan;
     Budget budget;
     bool linear = false;
@@ -298,7 +299,7 @@ int64_t Backward(const uint8_t* text, int64_t last, const Needle& needle) {
             keep & prepared.template Passing<true, false, FilterPlan::kCount>(at);
         while (candidates != 0) {
             const int bit = 63 - __builtin_clzll(candidates);
-            if (budget.Exhausted(needle, blocks())) {
+            if (budget.Exhausted(prepared, blocks())) {
                 linear = true;
                 return FindBackwardLinear(text, at0 + bit, needle);
             }

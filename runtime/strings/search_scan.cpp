@@ -85,8 +85,22 @@ int64_t FindLastOn(VectorIsa isa, const uint8_t* text, int64_t limit, const Need
     return FindLastSse2(text, limit, needle, length);
 }
 
+// The forward scan serves every short-text search, so it is chosen once, at start-up.
+using ForwardScan = int64_t (*)(const uint8_t*, size_t, const Needle&);
+const ForwardScan bestForward = [] {
+    switch (BestVectorIsa()) {
+        case VectorIsa::kAvx512:
+            return &FindForwardAvx512;
+        case VectorIsa::kAvx2:
+            return &FindForwardAvx2;
+        case VectorIsa::kSse2:
+            break;
+    }
+    return &FindForwardSse2;
+}();
+
 int64_t FindForward(const uint8_t* text, size_t from, const Needle& needle) {
-    return FindForwardOn(BestVectorIsa(), text, from, needle);
+    return bestForward(text, from, needle);
 }
 
 int64_t FindBackward(const uint8_t* text, int64_t last, const Needle& needle) {

@@ -3,7 +3,7 @@
 // here is a template on V, so each instruction set gets code of its own.
 //
 // V provides: kWidth (16, 32 or 64), Reg, Splat(byte), Load (unaligned), LoadAligned and
-// LoadInBlocks (unaligned, within aligned blocks that may reach past the text), Or, and
+// LoadInBlocks (unaligned, within aligned blocks that may reach past the text), Or, Xor, Min, and
 // Eq(a, b) -> a bit per byte position (bit i for byte i).
 #pragma once
 #include <cstddef>
@@ -49,8 +49,8 @@ inline uint64_t Shifted(uint64_t current, uint64_t next, size_t shift) {
     }
 }
 
-// What every scan needs of the needle: the filter bytes splatted, and the fold vectors for
-// comparing whole chunks.
+// What every scan needs of the needle: its filter, the filter bytes splatted, and the whole
+// compare of a candidate.
 template <class V>
 struct Prepared {
     using Reg = typename V::Reg;
@@ -273,8 +273,38 @@ int64_t Forward(const uint8_t* text, size_t from, const Needle& needle) {
     return Dispatch<V, Want::kFirst>(text, from, needle, 0, nullptr);
 }
 
+// The last offset at or before limit that holds byte, or -1: one pass of aligned blocks to the
+// terminator, whose offset goes to *length.
+template <class V>
+CV_READS_WHOLE_BLOCKS int64_t LastByte(const uint8_t* text, uint8_t byte, int64_t limit,
+                                       uint64_t* length) {
+    constexpr size_t kWidth = V::kWidth;
+    const typename V::Reg zero = V::Splat(0), wanted = V::Splat(byte);
+    const uint8_t* block = reinterpret_cast<const uint8_t*>(reinterpret_cast<uintptr_t>(text) &
+                                                            ~uintptr_t{kWidth - 1});
+    uint64_t live = ~Below(static_cast<size_t>(text - block));  // bytes before the text
+    int64_t best = -1;
+    for (;; block += kWidth) {
+        const typename V::Reg bytes = V::LoadAligned(block);
+        const uint64_t zeros = V::Eq(bytes, zero) & live;
+        uint64_t hits = V::Eq(bytes, wanted) & live;
+        const int64_t base = block - text;
+        if (zeros != 0) {
+            const size_t end = static_cast<size_t>(__builtin_ctzll(zeros));
+            hits &= Below(end);
+            *length = static_cast<uint64_t>(base) + end;
+        }
+        if (base + int64_t(kWidth) - 1 > limit)
+            hits &= base > limit ? 0 : Below(static_cast<size_t>(limit - base) + 1);
+        if (hits != 0) best = base + 63 - __builtin_clzll(hits);
+        if (zeros != 0) return best;
+        live = ~uint64_t{0};
+    }
+}
+
 template <class V>
 int64_t Last(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length) {
+    if (needle.length == 1) return LastByte<V>(text, needle.bytes[0], limit, length);
     return Dispatch<V, Want::kLast>(text, 0, needle, limit, length);
 }
 

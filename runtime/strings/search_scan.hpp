@@ -31,6 +31,7 @@ int64_t FindBackwardScalar(const uint8_t* text, int64_t last, const Needle& need
 
 // The last offset at or before limit where the needle matches the zero-terminated text, or -1,
 // found in one pass to the terminator (matches may overlap); *length receives the text's length.
+// Here a needle may also be a single byte, compared exactly.
 int64_t FindLast(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length);
 int64_t FindLastScalar(const uint8_t* text, int64_t limit, const Needle& needle,
                        uint64_t* length);

@@ -60,8 +60,16 @@ void CompareAt(const char* text, size_t length, const std::string& pattern, std:
         ASSERT_EQ(FindLastLinear(bytes, 0, limit, needle, -1, &measured), lastMatch)
             << "linear " << where;
         ASSERT_EQ(measured, length);
+        // A single byte, as a search from the end takes it.
+        const Needle single{needle.bytes, 1, ScanFold::kExact};
+        uint64_t singleLength = 0;
+        const int64_t lastByte = FindLastScalar(bytes, limit, single, &singleLength);
         for (VectorIsa isa : kIsas) {
             if (!VectorIsaAvailable(isa)) continue;
+            measured = 0;
+            ASSERT_EQ(FindLastOn(isa, bytes, limit, single, &measured), lastByte)
+                << int(isa) << where;
+            ASSERT_EQ(measured, length);
             ASSERT_EQ(FindForwardOn(isa, bytes, from, needle), forward) << int(isa) << where;
             ASSERT_EQ(FindBackwardOn(isa, bytes, last, needle), backward) << int(isa) << where;
             measured = 0;

@@ -83,6 +83,10 @@ struct MessageBoxFacts {
 
 enum class Input { kMore, kEnded };
 
+// How far a keyboard user asks a text pane to move its text: a line or a page up or down, to the
+// first or the last line, or a column left or right.
+enum class ScrollStep { kLineUp, kLineDown, kPageUp, kPageDown, kTop, kBottom, kLeft, kRight };
+
 // The exit code WM_QUIT carries when the backend has ended the input.
 constexpr int kInputEndedExitCode = 124;
 
@@ -112,6 +116,9 @@ public:
     virtual void ListItemAdded(HWND /*list*/, int /*index*/, std::u16string_view /*text*/) {}
     virtual void ListSelectionChanged(HWND /*list*/, int /*index*/) {}  // -1: none
     virtual void RedrawChanged(HWND /*window*/, bool /*redraw*/) {}
+    // A rich-edit pane's text moved by a key; how far a page or the last line is, only the
+    // backend that lays the text out knows.
+    virtual void ViewScrolled(HWND /*view*/, ScrollStep /*step*/) {}
 
     // Message boxes, see above. The default shows the box through ShowMessageBox and answers at
     // once, which is all a backend without a loop of its own needs.
@@ -141,8 +148,8 @@ bool ChooseListItem(HWND list, int index);  // a click on an entry
 bool DoubleClickListItem(HWND list, int index);  // a click then a double click on it
 bool CancelListSelection(HWND list);
 bool MoveFocus(HWND window);
-// Key down and up at the focused window (the active top-level window when none has the
-// focus), with the modifiers held around it.
+// Key down and up, with the modifiers held around them, for the window that has the focus when
+// the loop takes them (the active top-level window when none has it), as typing ahead works.
 void PressKey(WORD virtualKey, unsigned modifiers = kNoModifier);
 bool ResizeClient(HWND window, int width, int height);
 bool PickMenuItem(HWND window, WORD command);

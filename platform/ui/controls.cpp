@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "platform/kernel/error.hpp"
 #include "platform/ui/messages.hpp"
@@ -151,11 +152,33 @@ LRESULT StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-// Shows a text; a click gives it the focus. Typing into it is not built: the pane is a view.
+// The keys that move a text pane's text, and how far.
+std::optional<ui::ScrollStep> ScrollStepOf(WPARAM key) {
+    switch (key) {
+        case VK_UP: return ui::ScrollStep::kLineUp;
+        case VK_DOWN: return ui::ScrollStep::kLineDown;
+        case VK_PRIOR: return ui::ScrollStep::kPageUp;
+        case VK_NEXT: return ui::ScrollStep::kPageDown;
+        case VK_HOME: return ui::ScrollStep::kTop;
+        case VK_END: return ui::ScrollStep::kBottom;
+        case VK_LEFT: return ui::ScrollStep::kLeft;
+        case VK_RIGHT: return ui::ScrollStep::kRight;
+        default: return std::nullopt;
+    }
+}
+
+// Shows a text; a click gives it the focus, and the arrow and page keys move the text. Typing into
+// it is not built: the pane is a view.
 LRESULT RichEditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN) {
         SetFocus(window);
         return 0;
+    }
+    if (message == WM_KEYDOWN) {
+        if (const auto step = ScrollStepOf(wParam)) {
+            CurrentBackend().ViewScrolled(window, *step);
+            return 0;
+        }
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

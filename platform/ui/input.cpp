@@ -65,9 +65,7 @@ bool MoveFocus(HWND window) {
 }
 
 void PressKey(WORD virtualKey, unsigned modifiers) {
-    HWND target = GetFocus();
-    if (target == nullptr) target = detail::ActiveWindow();
-    if (target == nullptr) return;
+    const HWND target = detail::kKeyboardFocus;
     // With Alt held the keys are system keys, as the system reports them.
     const bool alt = (modifiers & kAlt) != 0;
     const UINT down = alt ? WM_SYSKEYDOWN : WM_KEYDOWN;

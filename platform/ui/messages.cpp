@@ -48,15 +48,23 @@ void TrackKeys(const MSG& m) {
 Taken TakeMessage(MSG* message, HWND window, UINT first, UINT last, bool keepQuit) {
     Queue& q = TheQueue();
     for (auto it = q.posted.begin(); it != q.posted.end();) {
-        if (it->hwnd != nullptr && Find(it->hwnd) == nullptr) {
+        MSG m = *it;
+        if (m.hwnd == kKeyboardFocus) {
+            m.hwnd = GetFocus();
+            if (m.hwnd == nullptr) m.hwnd = ActiveWindow();
+            if (m.hwnd == nullptr) {
+                it = q.posted.erase(it);  // no window takes keys
+                continue;
+            }
+        } else if (m.hwnd != nullptr && Find(m.hwnd) == nullptr) {
             it = q.posted.erase(it);  // its window is gone
             continue;
         }
-        if (!Matches(*it, window, first, last)) {
+        if (!Matches(m, window, first, last)) {
             ++it;
             continue;
         }
-        *message = *it;
+        *message = m;
         q.posted.erase(it);
         TrackKeys(*message);
         return message->message == WM_QUIT ? Taken::kQuit : Taken::kMessage;

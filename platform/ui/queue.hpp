@@ -14,5 +14,8 @@ Taken TakeMessage(MSG* message, HWND window, UINT first, UINT last, bool keepQui
 bool WaitForInput();
 // Queues a message; ahead puts it before everything queued.
 void PostInput(HWND window, UINT message, WPARAM wParam, LPARAM lParam, bool ahead);
+// Stands for the window of a queued key message until the message is taken: then the focus (or
+// the active window) has it, so keys typed after a click go where the click put the focus.
+inline HWND const kKeyboardFocus = reinterpret_cast<HWND>(uintptr_t{1});
 
 }  // namespace win::ui::detail

@@ -213,7 +213,9 @@ constexpr WORD VK_PRIOR = 0x21;
 constexpr WORD VK_NEXT = 0x22;
 constexpr WORD VK_END = 0x23;
 constexpr WORD VK_HOME = 0x24;
+constexpr WORD VK_LEFT = 0x25;
 constexpr WORD VK_UP = 0x26;
+constexpr WORD VK_RIGHT = 0x27;
 constexpr WORD VK_DOWN = 0x28;
 constexpr WORD VK_F1 = 0x70;
 

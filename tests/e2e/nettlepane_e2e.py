@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """The real nettlepane binary over a copy of samples/, on the offscreen platform or on Xvfb driven
 with xdotool: the window and its layout, choosing files, PushMe after a file is added, Ctrl+S from
-the list, two acknowledgement boxes beside a usable window, and Esc ending the process with 0;
-and, with no display to open, one line of error and exit status 1."""
+the list, the page keys in the text pane, two acknowledgement boxes beside a usable window, and
+Esc ending the process with 0; and, with no display to open, one line of error and exit status
+1."""
 
 import argparse
 import os
@@ -135,6 +136,17 @@ def scenario(program, folder, samples):
     program.wait_for("the Save text", lambda s: window(s, "static", 2003)["text"] == SAVE_TEXT)
     pick(program, "&File", "&New\tCtrl+N", "You clicked New")
     pick(program, "&Edit", "&Copy\tCtrl+C", "You clicked Copy")
+
+    # A click gives the text pane the keyboard; the page keys move the long log's text.
+    pane = window(state, "richedit", 2004)
+    first_line = pane["topLine"]
+    program.click(*centre(pane))
+    program.key("Next", over=centre(pane))
+    program.wait_for("the log's next page", lambda s: window(s, "richedit", 2004)["topLine"] not in
+                     (first_line, None))
+    program.key("ctrl+Home", over=centre(pane))
+    program.wait_for("the log's first page", lambda s: window(s, "richedit", 2004)["topLine"] ==
+                     first_line)
     if program.display is not None:
         check_small_window(program)
 

@@ -54,6 +54,7 @@ class Program:
         env.update(extra_env or {})
         self.display = display
         self.env = env
+        self.pointer = None  # where xdotool last put the pointer
         # Standard error goes to a file: a pipe nobody reads could fill and stall the program.
         self.errors = tempfile.TemporaryFile()
         self.process = subprocess.Popen([os.path.abspath(binary)], cwd=folder, env=env,
@@ -89,7 +90,8 @@ class Program:
         if self.display is None:
             self.request("click %d %d" % (x, y))
         else:
-            self.xdotool("mousemove", "--sync", str(x), str(y), "click", "1")
+            self.move_pointer(x, y)
+            self.xdotool("click", "1")
 
     def key(self, spec, over=None):
         """Presses a key where the keyboard's input goes; on X, with the pointer over `over`."""
@@ -97,8 +99,15 @@ class Program:
             self.request("key " + spec + ("" if over is None else " %d %d" % over))
             return
         if over is not None:
-            self.xdotool("mousemove", "--sync", str(over[0]), str(over[1]))
+            self.move_pointer(*over)
         self.xdotool("key", spec)
+
+    def move_pointer(self, x, y):
+        # A synchronous move waits for the pointer to move, which it never does when it is
+        # already there.
+        if self.pointer != (x, y):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
+            self.pointer = (x, y)
 
     def xdotool(self, *args):
         """Runs xdotool on the program's X server; returns what it printed."""

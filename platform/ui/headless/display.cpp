@@ -189,6 +189,10 @@ void Display::RedrawChanged(HWND window, bool redraw) {
     if (WindowState* w = Mutable(window)) w->redraw = redraw;
 }
 
+void Display::ViewScrolled(HWND view, ui::ScrollStep step) {
+    if (WindowState* w = Mutable(view)) w->scrolls.push_back(step);
+}
+
 void Display::OpenMessageBox(ui::MessageBoxId box, const ui::MessageBoxFacts& facts) {
     ui::WriteBoxToStderr(facts.text, facts.caption);
     boxes_.push_back({facts.owner, facts.text, facts.caption, facts.type, box, true, 0});

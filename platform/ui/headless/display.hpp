@@ -28,6 +28,7 @@ struct WindowState {
     HICON icon = nullptr;
     std::vector<std::u16string> items;
     int selection = -1;
+    std::vector<ui::ScrollStep> scrolls;  // what the keys asked of a text pane, in order
     // When the window was last shown and last given a list entry, counted in notifications,
     // so a test can tell which came first.
     int shownAt = 0;
@@ -88,6 +89,7 @@ public:
     void ListItemAdded(HWND list, int index, std::u16string_view text) override;
     void ListSelectionChanged(HWND list, int index) override;
     void RedrawChanged(HWND window, bool redraw) override;
+    void ViewScrolled(HWND view, ui::ScrollStep step) override;
     void OpenMessageBox(ui::MessageBoxId box, const ui::MessageBoxFacts& facts) override;
     void CloseMessageBox(ui::MessageBoxId box) override;
     ui::Input WaitForInput() override;

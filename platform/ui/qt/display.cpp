@@ -433,6 +433,12 @@ void Display::RedrawChanged(HWND window, bool redraw) {
     shown->widget->setUpdatesEnabled(redraw);
 }
 
+void Display::ViewScrolled(HWND view, ui::ScrollStep step) {
+    Shown* shown = Find(view);
+    if (shown == nullptr || shown->kind != ui::WindowKind::kRichEdit) return;
+    static_cast<TextView*>(shown->widget.data())->Scroll(step);
+}
+
 namespace {
 
 struct BoxButton {

@@ -32,6 +32,7 @@ public:
     void ListItemAdded(HWND list, int index, std::u16string_view text) override;
     void ListSelectionChanged(HWND list, int index) override;
     void RedrawChanged(HWND window, bool redraw) override;
+    void ViewScrolled(HWND view, ui::ScrollStep step) override;
     void OpenMessageBox(ui::MessageBoxId box, const ui::MessageBoxFacts& facts) override;
     void CloseMessageBox(ui::MessageBoxId box) override;
     ui::Input WaitForInput() override;

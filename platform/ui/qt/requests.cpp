@@ -24,7 +24,8 @@ struct KeyName {
 constexpr KeyName kKeyNames[] = {
     {"escape", Qt::Key_Escape}, {"return", Qt::Key_Return}, {"tab", Qt::Key_Tab},
     {"space", Qt::Key_Space},   {"up", Qt::Key_Up},         {"down", Qt::Key_Down},
-    {"home", Qt::Key_Home},     {"end", Qt::Key_End},
+    {"home", Qt::Key_Home},     {"end", Qt::Key_End},       {"left", Qt::Key_Left},
+    {"right", Qt::Key_Right},   {"prior", Qt::Key_PageUp},  {"next", Qt::Key_PageDown},
 };
 
 // "ctrl+shift+s" as a key and its modifiers; false for a key without a name here.

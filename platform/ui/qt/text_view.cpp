@@ -73,6 +73,34 @@ QStringView TextView::Line(size_t index) const {
     return QStringView(m_text).sliced(start, std::max(start, end) - start);
 }
 
+void TextView::Scroll(ui::ScrollStep step) {
+    QScrollBar* bar = step == ui::ScrollStep::kLeft || step == ui::ScrollStep::kRight
+                          ? horizontalScrollBar()
+                          : verticalScrollBar();
+    switch (step) {
+        case ui::ScrollStep::kLineUp:
+        case ui::ScrollStep::kLeft:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+            break;
+        case ui::ScrollStep::kLineDown:
+        case ui::ScrollStep::kRight:
+            bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            break;
+        case ui::ScrollStep::kPageUp:
+            bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+            break;
+        case ui::ScrollStep::kPageDown:
+            bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+            break;
+        case ui::ScrollStep::kTop:
+            bar->triggerAction(QAbstractSlider::SliderToMinimum);
+            break;
+        case ui::ScrollStep::kBottom:
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+            break;
+    }
+}
+
 void TextView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const QFontMetrics metrics(font());

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/backend.hpp"
+
 namespace win::qt {
 
 class TextView final : public QAbstractScrollArea {
@@ -20,6 +22,8 @@ public:
     const QString& Text() const { return m_text; }
     // The line shown at the top of the view, without its line break.
     QString TopLine() const;
+    // Moves the text as a key asked.
+    void Scroll(ui::ScrollStep step);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

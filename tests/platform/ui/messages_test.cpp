@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/ui/controls.hpp"
 #include "platform/ui/headless/display.hpp"
 #include "platform/ui/menus.hpp"
 #include "platform/ui/message_box.hpp"
@@ -183,6 +184,34 @@ TEST(Controls, ListAndButtonNotifyTheirParent) {
     SendMessageA(list, LB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 0);
     EXPECT_EQ(SendMessageA(list, LB_GETCURSEL, 0, 0), LB_ERR);
+}
+
+TEST(Controls, KeysMoveTheTextOfTheFocusedTextPane) {
+    headless::Display& display = headless::InstallDisplay();
+    ASSERT_NE(LoadLibraryA("RichEd20.dll"), nullptr);
+    const HWND main = MakeLoggedWindow();
+    const HWND list = MakeChild("listbox", main, 2000, LBS_NOTIFY);
+    const HWND pane = MakeChild("RichEdit20A", main, 2004, 0);
+    SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("a.asm"));
+    using S = ui::ScrollStep;
+    display.Key(VK_NEXT)  // the list has no focus yet, nor the pane: nothing moves
+        .Click(2004)
+        .Key(VK_NEXT)
+        .Key(VK_DOWN)
+        .Key(VK_END, ui::kControl)
+        .Key(VK_HOME)
+        .Key(VK_LEFT)
+        .Key(VK_RIGHT)
+        .Key(VK_PRIOR)
+        .Key(VK_UP)
+        .Key('A')  // no key that types: the pane is a view
+        .Choose(2000, 0)
+        .Key(VK_NEXT);  // the list's own, not the pane's
+    RunLoop(main, nullptr);
+    EXPECT_EQ(display.State(pane)->scrolls,
+              (std::vector<S>{S::kPageDown, S::kLineDown, S::kBottom, S::kTop, S::kLeft, S::kRight,
+                              S::kPageUp, S::kLineUp}));
+    EXPECT_TRUE(display.State(list)->scrolls.empty());
 }
 
 LRESULT BoxOnCommandProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

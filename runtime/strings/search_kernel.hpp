@@ -256,16 +256,20 @@ CV_READS_WHOLE_BLOCKS int64_t Scan(const uint8_t* text, size_t from, const Needl
     }
 }
 
-// Scan with the filter's fold fixed at compile time: exact patterns skip the folding. The forward
-// scans test the two rarest filter bytes: a third costs two more loads a round and rarely spares
-// a candidate in running text, and where candidates do come densely the budget takes over.
+// Scan with the filter's fold and width fixed at compile time: exact patterns skip the folding,
+// two-byte ones test two bytes. Longer ones test three: the two rarest bytes of a pattern are
+// often neighbours that common words hold together ("mb" of "number" for "tomb"), and the third
+// spares those candidates.
 template <class V, Want kWant>
 int64_t Dispatch(const uint8_t* text, size_t from, const Needle& needle, int64_t limit,
                  uint64_t* length) {
+    const bool pair = needle.length == 2;
     if (needle.fold == ScanFold::kExact) {
-        return Scan<V, kWant, false, 2>(text, from, needle, limit, length);
+        return pair ? Scan<V, kWant, false, 2>(text, from, needle, limit, length)
+                    : Scan<V, kWant, false, 3>(text, from, needle, limit, length);
     }
-    return Scan<V, kWant, true, 2>(text, from, needle, limit, length);
+    return pair ? Scan<V, kWant, true, 2>(text, from, needle, limit, length)
+                : Scan<V, kWant, true, 3>(text, from, needle, limit, length);
 }
 
 template <class V>

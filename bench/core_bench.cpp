@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "bench/harness.hpp"
+#include "bench/placed_texts.hpp"
 #include "runtime/core/heap.hpp"
 #include "runtime/files/file_slots.hpp"
 #include "runtime/strings/length.hpp"
@@ -20,39 +22,41 @@ namespace {
 
 using corvalite::StringSlots;
 
-// A text of length bytes starting 3 bytes past a 16-byte boundary, as scratch texts may.
-std::vector<char> TextOf(size_t length) {
-    std::vector<char> buffer(length + 64, 'a');
-    return buffer;
-}
-
-const char* Unaligned(std::vector<char>& buffer, size_t length) {
-    char* start = buffer.data() + (16 - reinterpret_cast<uintptr_t>(buffer.data()) % 16) % 16 + 3;
-    start[length] = '\0';
-    return start;
-}
-
+// StrLen against strlen on prose cut into texts of exactly the row's length (bench/corpus.hpp),
+// each its own zero-terminated text at its own offset in a 64-byte block: up to 4 KiB as many as
+// fill 256 KiB, measured one after another as the names, entries and lines of a list are (so every
+// alignment comes up and no one buffer stays hot); at 64 KiB and 1 MiB a few whole texts, as a
+// file read into a string. Each pass checks the sum of the lengths.
 void RegisterLengthRows() {
-    for (size_t length : {size_t{16}, size_t{256}, size_t{65536}}) {
+    for (size_t length :
+         {size_t{16}, size_t{64}, size_t{256}, size_t{4096}, size_t{65536}, size_t{1} << 20}) {
         const std::string row = "StrLen " + std::to_string(length);
-        bench::Ours(row, [length](benchmark::State& state) {
-            std::vector<char> buffer = TextOf(length);
-            const char* text = Unaligned(buffer, length);
+        const auto* placed =
+            new bench::PlacedTexts(bench::Place(bench::ProseOfLength(length, 7), 17, 3));
+        const auto measure = [placed, length, row](benchmark::State& state, auto lengthOf) {
+            const std::vector<const char*>& texts = placed->texts;
             for (auto _ : state) {
-                benchmark::DoNotOptimize(text);
-                benchmark::DoNotOptimize(corvalite::StrLen(text));
+                const double start = bench::ThreadCpuSeconds();
+                uint64_t sum = 0;
+                for (const char* text : texts) {
+                    benchmark::DoNotOptimize(text);
+                    sum += lengthOf(text);
+                }
+                state.SetIterationTime(bench::ThreadCpuSeconds() - start);
+                if (sum != texts.size() * length) {
+                    std::fprintf(stderr, "%s: wrong lengths\n", row.c_str());
+                    std::abort();
+                }
             }
-            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
-        });
-        bench::Peer(row, "strlen", [length](benchmark::State& state) {
-            std::vector<char> buffer = TextOf(length);
-            const char* text = Unaligned(buffer, length);
-            for (auto _ : state) {
-                benchmark::DoNotOptimize(text);
-                benchmark::DoNotOptimize(std::strlen(text));
-            }
-            state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * length));
-        });
+            state.SetBytesProcessed(
+                static_cast<int64_t>(state.iterations() * texts.size() * length));
+        };
+        bench::Ours(row, [=](benchmark::State& state) {
+            measure(state, [](const char* text) { return corvalite::StrLen(text); });
+        })->UseManualTime();
+        bench::Peer(row, "strlen", [=](benchmark::State& state) {
+            measure(state, [](const char* text) { return std::strlen(text); });
+        })->UseManualTime();
     }
 }
 

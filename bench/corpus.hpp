@@ -119,7 +119,8 @@ inline std::string Prose(size_t bytes, uint32_t seed) {
 // count pieces of prose of min to max bytes each, cut at word starts where one is near, as lines
 // of a log, entries of a list or names are.
 inline std::vector<std::string> Pieces(size_t count, size_t min, size_t max, uint32_t seed) {
-    const std::string prose = Prose(count * max + max, seed);
+    // Room for the blanks skipped between pieces too, so that the last piece is as long as asked.
+    const std::string prose = Prose(count * (max + 8) + max, seed);
     std::mt19937 random(seed + 1);
     std::uniform_int_distribution<size_t> length(min, max);
     std::vector<std::string> pieces;

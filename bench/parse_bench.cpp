@@ -1,39 +1,40 @@
-// bench/parse_bench.cpp: TextToNum into a double against strtod, strtold and std::from_chars on
-// the same texts: short numbers, long ones and ones with an exponent, alone and mixed.
+// bench/parse_bench.cpp: TextToNum against std::from_chars (and strtod) on the texts users feed
+// it: doubles of every magnitude from 1e-10 to 1e10, both signs, written with 7 to 17 significant
+// digits (bench/number_data.hpp), alone and at the two ends of that range, where the digit loop
+// is shortest and longest; and 64-bit integers of every length from 1 to 19 digits, both signs,
+// read into a 64-bit integer.
 #include <charconv>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/harness.hpp"
+#include "bench/number_data.hpp"
 #include "runtime/numbers/parse.hpp"
 
 namespace {
 
-// Texts every peer reads whole, so each one does the same work.
-const std::vector<std::string> kShort = {"12.5", "42", "-17", "0.1", "3.25", "-0.75", "100", "9.5"};
-const std::vector<std::string> kLong = {"3.14159265358979323846",  "123456.789012345",
-                                        "-2718.28182845904523536", "0.000123456789012",
-                                        "98765432109876543210",    "1.41421356237309504880"};
-const std::vector<std::string> kExponent = {"6.02214076e23", "1.5e-7",          "-2.5e-1",
-                                            "9.81e2",        "1.602176634e-19", "6.674e-11"};
+using corvalite::TextToNum;
 
-std::vector<std::string> Mix() {
-    std::vector<std::string> all = kShort;
-    all.insert(all.end(), kLong.begin(), kLong.end());
-    all.insert(all.end(), kExponent.begin(), kExponent.end());
-    return all;
+uintptr_t Word(const void* at) {
+    return reinterpret_cast<uintptr_t>(at);
 }
 
-void RegisterRow(const std::string& row, const std::vector<std::string>& texts) {
+void RegisterDoubles(const std::string& row, const std::vector<std::string>& texts) {
     bench::Ours(row, [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
-            double value;
-            benchmark::DoNotOptimize(corvalite::TextToNum(reinterpret_cast<uintptr_t>(text.c_str()),
-                                                          reinterpret_cast<uintptr_t>(&value),
-                                                          corvalite::kNumDouble));
+            double value = 0;
+            benchmark::DoNotOptimize(
+                TextToNum(Word(text.c_str()), Word(&value), corvalite::kNumDouble));
+            benchmark::DoNotOptimize(value);
+        });
+    })->UseManualTime();
+    bench::Peer(row, "std::from_chars(double)", [texts](benchmark::State& state) {
+        bench::TimeRounds(state, texts, [](const std::string& text) {
+            double value = 0;
+            benchmark::DoNotOptimize(
+                std::from_chars(text.data(), text.data() + text.size(), value));
             benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();
@@ -44,28 +45,39 @@ void RegisterRow(const std::string& row, const std::vector<std::string>& texts) 
             benchmark::DoNotOptimize(end);
         });
     })->UseManualTime();
-    bench::Peer(row, "strtold", [texts](benchmark::State& state) {
+}
+
+void RegisterIntegers(const std::string& row, const std::vector<std::string>& texts) {
+    bench::Ours(row, [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
-            char* end;
-            benchmark::DoNotOptimize(std::strtold(text.c_str(), &end));
-            benchmark::DoNotOptimize(end);
+            int64_t value = 0;
+            benchmark::DoNotOptimize(
+                TextToNum(Word(text.c_str()), Word(&value), corvalite::kNumInt64));
+            benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();
-    bench::Peer(row, "std::from_chars", [texts](benchmark::State& state) {
+    bench::Peer(row, "std::from_chars(int64)", [texts](benchmark::State& state) {
         bench::TimeRounds(state, texts, [](const std::string& text) {
-            double value;
+            int64_t value = 0;
             benchmark::DoNotOptimize(
                 std::from_chars(text.data(), text.data() + text.size(), value));
             benchmark::DoNotOptimize(value);
         });
     })->UseManualTime();
+    bench::Peer(row, "strtoll", [texts](benchmark::State& state) {
+        bench::TimeRounds(state, texts, [](const std::string& text) {
+            char* end;
+            benchmark::DoNotOptimize(std::strtoll(text.c_str(), &end, 10));
+            benchmark::DoNotOptimize(end);
+        });
+    })->UseManualTime();
 }
 
 const bool registered = [] {
-    RegisterRow("TextToNum to double, mixed", Mix());
-    RegisterRow("TextToNum to double, short", kShort);
-    RegisterRow("TextToNum to double, long", kLong);
-    RegisterRow("TextToNum to double, exponent", kExponent);
+    RegisterDoubles("TextToNum double, 7 to 17 digits", bench::MixedDoubleTexts());
+    RegisterDoubles("TextToNum double, 7 digits", bench::MixedDoubleTexts(7, 7));
+    RegisterDoubles("TextToNum double, 17 digits", bench::MixedDoubleTexts(17, 17));
+    RegisterIntegers("TextToNum int64, 1 to 19 digits", bench::Int64Texts());
     return true;
 }();
 

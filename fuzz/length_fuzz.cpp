@@ -1,4 +1,5 @@
-// The vector length scans agree with their plain twins on any bytes at any alignment.
+// The vector length scans, on every instruction set the processor has, agree with their plain
+// twins on any bytes at any alignment.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -14,8 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char* base = buffer.data() + (64 - reinterpret_cast<uintptr_t>(buffer.data()) % 64) % 64;
     char* text = base + offset;
     std::memcpy(text, data + 1, size - 1);
-    if (corvalite::StrLen(text) != corvalite::StrLenScalar(text)) std::abort();
     const auto* wide = reinterpret_cast<const char16_t*>(text);
-    if (corvalite::WStrLen(wide) != corvalite::WStrLenScalar(wide)) std::abort();
+    const uint64_t length = corvalite::StrLenScalar(text);
+    const uint64_t units = corvalite::WStrLenScalar(wide);
+    if (corvalite::StrLen(text) != length || corvalite::WStrLen(wide) != units) std::abort();
+    for (corvalite::VectorIsa isa : {corvalite::VectorIsa::kSse2, corvalite::VectorIsa::kAvx2,
+                                     corvalite::VectorIsa::kAvx512}) {
+        if (!corvalite::VectorIsaAvailable(isa)) continue;
+        if (corvalite::StrLenOn(isa, text) != length) std::abort();
+        if (corvalite::WStrLenOn(isa, wide) != units) std::abort();
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
 // fuzz/num_to_text_fuzz.cpp: NumToTextStr with any format text, descriptor and operands. The
 // result must be zero-terminated inside the room a temporary has, the caller's floating-point
 // mode must come back unchanged, and a lone operand in the real form must read back as itself to
-// the digits shown. Format texts sit in heap blocks of their exact size, so AddressSanitizer sees
+// the digits shown, and a whole number written without the x87 must read as it does on the x87,
+// byte for byte. Format texts sit in heap blocks of their exact size, so AddressSanitizer sees
 // any read past their end.
 //
 // Input: byte 0 picks the format (bits 0-1: a code, an address, the current temporary) and sets
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "runtime/numbers/format.hpp"
+#include "runtime/numbers/format_number.hpp"
+#include "runtime/numbers/format_whole.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 #include "runtime/strings/temporaries.hpp"
 
@@ -122,6 +125,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (result[length] != 0 || (widen && (length % 2 != 0 || result[length + 1] != 0))) Fail();
     if (!widen && std::memchr(result, 0, length) != nullptr && format == kRealForm) Fail();
+
+    // Every form the whole-number path takes must give the x87's text.
+    const uint32_t plain = descriptor & ~kWiden;
+    for (int mode = -1; mode <= 1; ++mode) {
+        const NumberForm form{mode, DefaultDigits < 1    ? 1
+                                    : DefaultDigits > 19 ? 19
+                                                         : DefaultDigits};
+        char whole[64];
+        char computed[64];
+        const std::span<const uintptr_t> operands(words);
+        char* const wholeEnd = WriteWholeNumber(whole, plain, operands, form);
+        if (wholeEnd == nullptr) continue;
+        char* const computedEnd = WriteComputedNumber(computed, plain, operands, form);
+        if (wholeEnd - whole != computedEnd - computed ||
+            std::memcmp(whole, computed, static_cast<size_t>(wholeEnd - whole)) != 0) {
+            Fail();
+        }
+    }
 
     // A lone operand in the real form reads back within half a unit of its last digit, give or
     // take the error of two products rounded down.

@@ -1,12 +1,17 @@
 // fuzz/text_to_num_fuzz.cpp: TextToNum on any bytes, into every destination type, read both as a
 // zero-terminated text and as a counted temporary. Each copy has exactly the room its reading
-// may use, so AddressSanitizer reports any read past it.
+// may use, so AddressSanitizer reports any read past it. The eight-digit reading must agree with
+// its character-at-a-time twin, also with the text ending at an unreadable page.
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstring>
 #include <memory>
 
 #include "runtime/numbers/format.hpp"
 #include "runtime/numbers/parse.hpp"
+#include "runtime/numbers/parse_digits.hpp"
 #include "runtime/strings/temporaries.hpp"
 
 using namespace corvalite;
@@ -15,6 +20,42 @@ namespace {
 
 void Check(bool condition) {
     if (!condition) __builtin_trap();
+}
+
+// A readable page followed by an unreadable one, made once.
+char* PageEnd() {
+    static char* const end = [] {
+        const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        void* at =
+            mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        Check(at != MAP_FAILED);
+        char* base = static_cast<char*>(at);
+        Check(mprotect(base + page, page, PROT_NONE) == 0);
+        return base + page;
+    }();
+    return end;
+}
+
+// Both readings of the text at `at` into every type: results and stored bytes agree.
+void CheckTwin(const char* at) {
+    for (int32_t type = 0; type <= 7; ++type) {
+        const bool toRegister =
+            type == kNumRegisterDouble || type == kNumRegisterInt64 || type == kNumRegisterInt64b;
+        unsigned char got[16], want[16];
+        std::memset(got, 0x5A, sizeof got);
+        std::memset(want, 0x5A, sizeof want);
+        SseRegisters[6] = 0;
+        const NumParse scalar = parse::TextToNumScalar(
+            at, toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(want), type);
+        if (toRegister) std::memcpy(want, &SseRegisters[6], 8);
+        SseRegisters[6] = 0;
+        const NumParse eight =
+            TextToNum(reinterpret_cast<uintptr_t>(at),
+                      toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(got), type);
+        if (toRegister) std::memcpy(got, &SseRegisters[6], 8);
+        Check(eight.value == scalar.value && eight.taken == scalar.taken);
+        Check(std::memcmp(got, want, sizeof got) == 0);
+    }
 }
 
 }  // namespace
@@ -62,6 +103,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Check(full.taken == plain.taken + 1 && full.value == plain.value);
             Check(std::memcmp(plainValue, fullValue, sizeof plainValue) == 0);
         }
+    }
+
+    CheckTwin(terminated.get());
+    // At the page's end, where eight bytes at once would cross into the unreadable page.
+    if (size < 256) {
+        char* at = PageEnd() - 1 - size;
+        std::memcpy(at, data, size);
+        at[size] = 0;
+        CheckTwin(at);
     }
 
     unsigned char target[16];

@@ -14,29 +14,6 @@ constexpr char kPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-constexpr uint64_t kPowers[20] = {
-    1u,
-    10u,
-    100u,
-    1000u,
-    10000u,
-    100000u,
-    1000000u,
-    10000000u,
-    100000000u,
-    1000000000u,
-    10000000000u,
-    100000000000u,
-    1000000000000u,
-    10000000000000u,
-    100000000000000u,
-    1000000000000000u,
-    10000000000000000u,
-    100000000000000000u,
-    1000000000000000000u,
-    10000000000000000000u,
-};
-
 // The quotients, each without a division instruction. 0xABCC77118461CEFD is 2^90 / 10^8
 // rounded up, less than 2^26 / 10^8 above the exact reciprocal, so no 64-bit value's quotient
 // moves; 109951163 is 2^40 / 10^4 and 5243 is 2^19 / 100, rounded up, exact below 10^8 and
@@ -117,7 +94,33 @@ private:
     size_t toPoint_;
 };
 
+// Stores a whole word at `to`; the caller owns the bytes past those it means.
+inline void StoreWord(char* to, uint64_t word) {
+    std::memcpy(to, &word, sizeof word);
+}
+
 }  // namespace
+
+char* WriteDigits(char* out, uint64_t v) {
+    const size_t count = static_cast<size_t>(DecimalDigits(v));
+    char* const end = out + count;
+    if (count <= 8) {
+        StoreWord(out, EightDigits(static_cast<uint32_t>(v)) >> (8 * (8 - count)));
+        return end;
+    }
+    const uint64_t high = HundredMillionth(v);
+    const uint32_t low = static_cast<uint32_t>(v - high * kPowersOfTen64[8]);
+    if (count <= 16) {
+        StoreWord(out, EightDigits(static_cast<uint32_t>(high)) >> (8 * (16 - count)));
+    } else {
+        const uint64_t top = HundredMillionth(high);  // below 1845
+        const uint32_t middle = static_cast<uint32_t>(high - top * kPowersOfTen64[8]);
+        StoreWord(out, uint64_t{FourDigits(static_cast<uint32_t>(top))} >> (8 * (20 - count)));
+        StoreWord(end - 16, EightDigits(middle));
+    }
+    StoreWord(end - 8, EightDigits(low));
+    return end;
+}
 
 char* WriteDecimal64(const uint64_t* value, char* end, const char* point) {
     const uint64_t v = *value;
@@ -136,12 +139,12 @@ char* WriteDecimal64(const uint64_t* value, char* end, const char* point) {
         runs.Put(EightDigits(static_cast<uint32_t>(v)) >> (8 * (8 - count)), count);
     } else {
         const uint64_t high = HundredMillionth(v);
-        const uint32_t low = static_cast<uint32_t>(v - high * kPowers[8]);
+        const uint32_t low = static_cast<uint32_t>(v - high * kPowersOfTen64[8]);
         if (count <= 16) {
             runs.Put(EightDigits(static_cast<uint32_t>(high)) >> (8 * (16 - count)), count - 8);
         } else {
             const uint64_t top = HundredMillionth(high);  // below 1845
-            const uint32_t middle = static_cast<uint32_t>(high - top * kPowers[8]);
+            const uint32_t middle = static_cast<uint32_t>(high - top * kPowersOfTen64[8]);
             runs.Put(FourDigits(static_cast<uint32_t>(top)) >> (8 * (20 - count)), count - 16);
             runs.Put(EightDigits(middle), 8);
         }
@@ -155,7 +158,7 @@ int DecimalDigits(uint64_t value) {
     // The bit length times log10(2) (1233 / 4096) is the count of digits or one less.
     const uint64_t v = value | 1;
     const int guess = ((64 - __builtin_clzll(v)) * 1233) >> 12;
-    return guess + (v >= kPowers[guess] ? 1 : 0);
+    return guess + (v >= kPowersOfTen64[guess] ? 1 : 0);
 }
 
 }  // namespace corvalite

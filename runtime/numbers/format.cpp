@@ -8,6 +8,7 @@
 #include "platform/kernel/error.hpp"
 #include "runtime/numbers/format_number.hpp"
 #include "runtime/numbers/format_text.hpp"
+#include "runtime/numbers/format_whole.hpp"
 #include "runtime/strings/temporaries.hpp"
 #include "runtime/strings/temporaries_text.hpp"
 
@@ -58,9 +59,9 @@ char* Finish(char* start, char* out, bool widen) {
     return committed.text;
 }
 
-}  // namespace
-
-char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr_t> operands) {
+// A format text, a widened result or a code that names nothing: everything but the usual call.
+[[gnu::noinline]] char* FormattedStr(intptr_t format, uint32_t descriptor,
+                                     std::span<const uintptr_t> operands) {
     // Taken before the free position is read: a format text written out from a deferred record
     // takes scratch space of its own. Nothing is read here for the codes.
     const FormatSource given = SourceOf(format);
@@ -92,6 +93,22 @@ char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr
 
     if (placeholder) out = CopyRest(source, out, limit);
     return Finish(start, out, widen);
+}
+
+}  // namespace
+
+char* NumToTextStr(intptr_t format, uint32_t descriptor, std::span<const uintptr_t> operands) {
+    // The usual call, a number alone in bytes, goes straight to the scratch and the ring: kept
+    // apart from the format texts, it saves no registers it does not use.
+    if (static_cast<uintptr_t>(format + 1) <= 2 && (descriptor & kWiden) == 0) {
+        const NumberForm form{static_cast<int>(format), std::clamp<int32_t>(DefaultDigits, 1, 19)};
+        char* const start = ScratchNext();
+        char* end = WriteWholeNumber(start, descriptor, operands, form);
+        if (end == nullptr) end = WriteComputedNumber(start, descriptor, operands, form);
+        *end = '\0';
+        return TempCommit(end, 1).text;
+    }
+    return FormattedStr(format, descriptor, operands);
 }
 
 }  // namespace corvalite

@@ -9,6 +9,7 @@
 
 #include "runtime/numbers/decimal64.hpp"
 #include "runtime/numbers/format.hpp"
+#include "runtime/numbers/format_whole.hpp"
 #include "runtime/numbers/powers.hpp"
 #include "runtime/numbers/x87_mode.hpp"
 
@@ -46,17 +47,6 @@ constexpr int kExponentUnknown = std::numeric_limits<int>::min();
 inline int DecimalExponentOfPowerOfTwo(int b) {
     return (b * 78913) >> 18;
 }
-
-// 10^0 to 10^19 as integers.
-constexpr std::array<uint64_t, 20> kPowers64 = [] {
-    std::array<uint64_t, 20> powers{};
-    uint64_t power = 1;
-    for (uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
 
 // The digits of N with a point after `before` of its `count` digits; ".0" when the point would
 // close the digits.
@@ -108,7 +98,7 @@ char* WriteRealNumber(char* out, long double x, int binaryExponent, int digits) 
     uint64_t n = static_cast<uint64_t>(x87::ToInt64(x87::Add(s, RoundingConstant())));
     // A scaled value of 10^digits (1 - 2^-61) or more rounds to 10^digits or more, or at 19
     // digits beyond 63 bits, so the common path never looks at s again.
-    if (n >= kPowers64[digits] || (n >> 63) != 0) {
+    if (n >= kPowersOfTen64[digits] || (n >> 63) != 0) {
         if (s >= kNearlyPowers[digits]) {
             // e was one low: x is 10^(e+1) or more (past the table's end, or where an entry lies
             // a unit above its power), or so little below that it counts as that power.
@@ -125,17 +115,17 @@ char* WriteRealNumber(char* out, long double x, int binaryExponent, int digits) 
         n = static_cast<uint64_t>(x87::ToInt64(x87::Add(s, RoundingConstant())));
     }
     // Rounding up to 10^digits: the number has one digit more.
-    bool carry = n >= kPowers64[digits];
+    bool carry = n >= kPowersOfTen64[digits];
     // A number taken as the power of ten just above it can lie more than half a unit of the
     // last digit below that power at 19 digits (10^18 x 2^-61 is 0.43, and the products round
     // down): its digits then come out one short. It shows as that power.
-    if (n < kPowers64[digits - 1]) n = kPowers64[digits - 1];
+    if (n < kPowersOfTen64[digits - 1]) n = kPowersOfTen64[digits - 1];
     if (n >> 63) return CannotShow(out);  // at 19 digits (20 after a carry) beyond 63 bits
 
     if (e >= -3 && e <= -1 && carry) {
         // Below 1 the carry makes the next power of ten: shown with the same count of digits,
         // 0.099999999 as "0.1000000", and 0.99999999 as "1.000000".
-        n = kPowers64[digits - 1];
+        n = kPowersOfTen64[digits - 1];
         ++e;
         carry = false;
     }
@@ -159,10 +149,7 @@ char* WriteRealNumber(char* out, long double x, int binaryExponent, int digits) 
 // x rounded toward minus infinity to a signed 64-bit integer, written as unsigned; beyond the
 // 64-bit range the conversion gives 2^63.
 char* WriteIntegerPart(char* out, long double x) {
-    uint64_t n = static_cast<uint64_t>(x87::ToInt64(x));
-    int count = DecimalDigits(n);
-    WriteDecimal64(&n, out + count - 1, nullptr);
-    return out + count;
+    return WriteDigits(out, static_cast<uint64_t>(x87::ToInt64(x)));
 }
 
 constexpr uint32_t kOperandBits = 0x3FFFFFFF;  // the five fields
@@ -327,6 +314,12 @@ char* CannotShow(char* out) {
 
 char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
                   const NumberForm& form) {
+    if (char* end = WriteWholeNumber(out, descriptor, operands, form)) return end;
+    return WriteComputedNumber(out, descriptor, operands, form);
+}
+
+char* WriteComputedNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
+                          const NumberForm& form) {
     X87Mode mode;
     if (!PowersBuilt()) BuildPowers();
     int exponent;

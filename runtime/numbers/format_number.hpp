@@ -19,6 +19,11 @@ constexpr int kNumberRoom = 40;
 char* WriteNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
                   const NumberForm& form);
 
+// WriteNumber with every number computed on the x87, the whole numbers too: the reference that
+// the integer path of format_whole.hpp must match.
+char* WriteComputedNumber(char* out, uint32_t descriptor, std::span<const uintptr_t> operands,
+                          const NumberForm& form);
+
 // Writes "^v?", the text of a number that cannot be shown, and returns its end.
 char* CannotShow(char* out);
 

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 
+#include "runtime/numbers/parse_digits.hpp"
 #include "runtime/numbers/parse_round.hpp"
 #include "runtime/numbers/parse_store.hpp"
 #include "runtime/numbers/parse_tables.hpp"
@@ -29,8 +30,11 @@ constexpr int kScaleMax = 141;        // the table reaches 10^155, but no decima
 constexpr uintptr_t kSourceTemporary = 127;
 constexpr size_t kMaxCount = INT32_MAX - 2 * 256;  // count + 256 x base stays a positive int32
 
-// The largest digit accumulator that value x 10 + 9 cannot overflow.
+// The largest digit accumulator that value x 10 + 9 cannot overflow, and the largest that eight
+// more digits cannot.
 constexpr uint64_t kExactLimit = (UINT64_MAX - 9) / 10;
+constexpr uint64_t kEightMoreLimit = (UINT64_MAX - 99999999) / 100000000;
+constexpr uint32_t kPowers32[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 // An exponent this large is out of range whatever the point offset; saturating here keeps the
 // arithmetic defined and stops a long exponent from wrapping back into range.
 constexpr int64_t kExponentCap = int64_t{1} << 40;
@@ -59,17 +63,32 @@ inline bool IsDigit(uint8_t c) {
     return static_cast<uint8_t>(c - '0') < 10;
 }
 
-// A zero-terminated text.
+// A zero-terminated text. Eight characters are read at once where they lie in one page.
 struct TerminatedText {
     const uint8_t* text;
     uint8_t operator[](size_t i) const { return text[i]; }
+    bool Load8(size_t i, uint64_t& out) const { return LoadInPage(text + i, out); }
 };
 
 // A counted text, read as if a zero byte followed it (a temporary need not be terminated).
+// Eight characters are read at once where the text holds them all.
 struct CountedText {
     const uint8_t* text;
     size_t length;
     uint8_t operator[](size_t i) const { return i < length ? text[i] : 0; }
+    bool Load8(size_t i, uint64_t& out) const {
+        if (i >= length || length - i < sizeof out) return false;
+        std::memcpy(&out, text + i, sizeof out);
+        return true;
+    }
+};
+
+// A zero-terminated text read a character at a time: the reference the eight-digit reading must
+// match.
+struct ScalarText {
+    const uint8_t* text;
+    uint8_t operator[](size_t i) const { return text[i]; }
+    bool Load8(size_t, uint64_t&) const { return false; }
 };
 
 struct Reading {
@@ -109,6 +128,24 @@ struct Digits {
     void EatRun(const Text& text, size_t& j, uint8_t& c) {
         uint32_t digit;
         if (!isWide) {
+            // The first eight digits one at a time: most runs end within them (an integer
+            // part of one digit, a fraction of a few), and a character costs less than taking
+            // a word apart. A run that goes on is read eight digits at a time while the text
+            // holds eight more; each step moves on by a constant, so the next read need not
+            // wait for a count. The end of the run goes a character at a time again.
+            const size_t runStart = j;
+            for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && j - runStart < 8 &&
+                   exact <= kExactLimit;
+                 c = text[++j]) {
+                exact = exact * 10 + digit;
+            }
+            if (digit >= 10) return;
+            uint64_t block;
+            while (exact <= kEightMoreLimit && text.Load8(j, block) && NonDigitBytes(block) == 0) {
+                exact = exact * kPowers32[8] + EightDigitsValue(block);
+                j += 8;
+            }
+            c = text[j];
             for (; (digit = static_cast<uint8_t>(c - '0')) < 10 && exact <= kExactLimit;
                  c = text[++j]) {
                 exact = exact * 10 + digit;
@@ -466,3 +503,12 @@ NumParse TextToNum(uintptr_t source, uintptr_t destination, int32_t type) {
 }
 
 }  // namespace corvalite
+
+namespace corvalite::parse {
+
+NumParse TextToNumScalar(const char* text, uintptr_t destination, int32_t type) {
+    if (!TablesBuilt()) PrepareTables();
+    return Parse(ScalarText{reinterpret_cast<const uint8_t*>(text)}, destination, type);
+}
+
+}  // namespace corvalite::parse

@@ -51,9 +51,13 @@ inline Unrounded Truncated(unsigned __int128 value, int32_t shift) {
 // a x b, rounded as fmul rounds a positive product under X87Mode.
 inline Unrounded MulDown(Unrounded a, Unrounded b) {
     const unsigned __int128 product = static_cast<unsigned __int128>(a.significand) * b.significand;
-    // Both significands have their top bit set, so the product's is bit 127 or bit 126.
-    const int32_t high = static_cast<int32_t>(product >> 127);
-    Unrounded out = {static_cast<uint64_t>(product >> (63 + high)), a.shift + b.shift + 63 + high};
+    const uint64_t upper = static_cast<uint64_t>(product >> 64);
+    const uint64_t lower = static_cast<uint64_t>(product);
+    // Both significands have their top bit set, so the product's is bit 127 or bit 126: the top
+    // 64 bits are the upper half, or it and the lower half's top bit. A select of the two costs
+    // less than a shift of the 128 bits by a variable amount.
+    const int32_t high = static_cast<int32_t>(upper >> 63);
+    Unrounded out = {high ? upper : upper << 1 | lower >> 63, a.shift + b.shift + 63 + high};
     if (out.shift > kMaxShift) out = {~uint64_t{0}, kMaxShift};
     return out;
 }
@@ -75,12 +79,12 @@ inline bool ToDoubleDown(Unrounded x, bool negative, double& out) {
     constexpr int kDropped = 64 - 53;
     uint64_t kept = x.significand >> kDropped;
     int32_t lead = x.shift + 63;  // the binary exponent of the top bit
-    if (negative && (x.significand & ((uint64_t{1} << kDropped) - 1)) != 0) {
-        if (++kept == uint64_t{1} << 53) {
-            kept >>= 1;
-            ++lead;
-        }
-    }
+    // Without branches: the sign is as likely one way as the other, and a branch on it would
+    // be mispredicted half the time.
+    kept += negative & ((x.significand & ((uint64_t{1} << kDropped) - 1)) != 0);
+    const int carry = static_cast<int>(kept >> 53);  // raised to the next power of two
+    kept >>= carry;
+    lead += carry;
     const int32_t biased = lead + 1023;
     if (biased < 1 || biased > 2046) return false;
     const uint64_t bits = (uint64_t{negative} << 63) | (static_cast<uint64_t>(biased) << 52) |

@@ -34,43 +34,55 @@ Comparison StrCompareScalar(const char* a, const char* b, int32_t fold) {
 
 namespace {
 
-Comparison StrCompareSse2(const char* a, const char* b, int32_t fold) {
-    return compare_kernel::Compare<Sse2>(reinterpret_cast<const uint8_t*>(a),
-                                         reinterpret_cast<const uint8_t*>(b), fold != 0);
-}
+const CompareRoutines kCompareSse2 = compare_kernel::Routines<Sse2>();
 
-using Comparer = Comparison (*)(const char*, const char*, int32_t);
-
-Comparer For(VectorIsa isa) {
+const CompareRoutines& RoutinesOn(VectorIsa isa) {
     switch (isa) {
         case VectorIsa::kAvx512:
-            return StrCompareAvx512;
+            return kCompareAvx512;
         case VectorIsa::kAvx2:
-            return StrCompareAvx2;
+            return kCompareAvx2;
         case VectorIsa::kSse2:
             break;
     }
-    return StrCompareSse2;
+    return kCompareSse2;
 }
 
-// The first call settles the widest set once, so that short texts pay one indirect call and no
-// test of the processor.
-Comparison Settle(const char* a, const char* b, int32_t fold);
-Comparer best = Settle;
+using Comparer = Comparison (*)(const char*, const char*);
+Comparer ExactOn(VectorIsa isa) {
+    return RoutinesOn(isa).exact;
+}
+Comparer FoldedOn(VectorIsa isa) {
+    return RoutinesOn(isa).folded;
+}
 
-Comparison Settle(const char* a, const char* b, int32_t fold) {
-    best = For(BestVectorIsa());
-    return best(a, b, fold);
+Comparison OnBest(const char* a, const char* b, int32_t fold) {
+    // Laid out so that an exact comparison falls through to its jump.
+    if (fold == 0) [[likely]]
+        return OnBestIsa<ExactOn>::Chosen()(a, b);
+    return OnBestIsa<FoldedOn>::Chosen()(a, b);
+}
+
+// Kept out of line, so that StrCompare itself saves no register and ends in a jump.
+[[gnu::noinline]] Comparison CompareReadable(const char* a, const char* b, int32_t fold) {
+    return OnBest(ReadableText(a), ReadableText(b), fold);
 }
 
 }  // namespace
 
 Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fold) {
-    return For(isa)(a, b, fold);
+    const CompareRoutines& routines = RoutinesOn(isa);
+    return fold != 0 ? routines.folded(a, b) : routines.exact(a, b);
 }
 
 Comparison StrCompare(const char* a, const char* b, int32_t fold) {
-    return best(ReadableText(a), ReadableText(b), fold);
+    // Only texts in the scratch may be deferred records to write out first.
+    const uintptr_t scratch = reinterpret_cast<uintptr_t>(Scratch);
+    // One branch for the two tests (| rather than ||).
+    if ((reinterpret_cast<uintptr_t>(a) - scratch < kScratchSize) |
+        (reinterpret_cast<uintptr_t>(b) - scratch < kScratchSize)) [[unlikely]]
+        return CompareReadable(a, b, fold);
+    return OnBest(a, b, fold);
 }
 
 }  // namespace corvalite

@@ -18,10 +18,16 @@ Comparison StrCompare(const char* a, const char* b, int32_t fold);
 // The same, one byte at a time.
 Comparison StrCompareScalar(const char* a, const char* b, int32_t fold);
 
-// The comparison on one instruction set (StrCompare takes the widest the processor offers), and
-// the wider sets' own, each defined under its target.
+// The comparison on one instruction set; StrCompare takes the widest the processor offers.
 Comparison StrCompareOn(VectorIsa isa, const char* a, const char* b, int32_t fold);
-Comparison StrCompareAvx2(const char* a, const char* b, int32_t fold);
-Comparison StrCompareAvx512(const char* a, const char* b, int32_t fold);
+
+// One set's comparisons, exact and folded apart, so that StrCompare reaches the one it needs in
+// a single jump. The wider sets' are defined in their own files under their targets.
+struct CompareRoutines {
+    Comparison (*exact)(const char* a, const char* b);
+    Comparison (*folded)(const char* a, const char* b);
+};
+extern const CompareRoutines kCompareAvx2;
+extern const CompareRoutines kCompareAvx512;
 
 }  // namespace corvalite

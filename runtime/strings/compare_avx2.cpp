@@ -30,10 +30,7 @@ struct Avx2 : Avx2Lanes {
 
 }  // namespace
 
-Comparison StrCompareAvx2(const char* a, const char* b, int32_t fold) {
-    return compare_kernel::Compare<Avx2>(reinterpret_cast<const uint8_t*>(a),
-                                         reinterpret_cast<const uint8_t*>(b), fold != 0);
-}
+const CompareRoutines kCompareAvx2 = compare_kernel::Routines<Avx2>();
 
 }  // namespace corvalite
 

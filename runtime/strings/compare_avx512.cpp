@@ -1,5 +1,5 @@
-// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step. Compiled for AVX-512BW and
-// called only when the processor has it.
+// runtime/strings/compare_avx512.cpp: StrCompare 64 bytes per step past its first 32. Compiled for
+// AVX-512BW and called only when the processor has it.
 #include <immintrin.h>
 
 #include "runtime/strings/compare.hpp"
@@ -27,33 +27,38 @@ struct Avx512 : Avx512Lanes {
     static uint64_t NotEq(Reg a, Reg b) { return _mm512_cmpneq_epi8_mask(a, b); }
 };
 
+// Most texts compared differ or end early, and a function that touches ymm0-15 must end with
+// vzeroupper, lest the caller's SSE code pay for the upper halves it left: the first 32 bytes are
+// tested in ymm16, which only this instruction set names and which leaves no such state, so that
+// short texts return without it. (A 64-byte first read split a cache line for almost every text.)
+CV_READS_WHOLE_BLOCKS Comparison Exact(const char* text, const char* other) {
+    const auto* a = reinterpret_cast<const uint8_t*>(text);
+    const auto* b = reinterpret_cast<const uint8_t*>(other);
+    // The OR of the two offsets in their pages is at least the larger of them.
+    const uintptr_t offsets = reinterpret_cast<uintptr_t>(a) | reinterpret_cast<uintptr_t>(b);
+    if ((offsets & (compare_kernel::kPageSize - 1)) > compare_kernel::kPageSize - 32) [[unlikely]]
+        return compare_kernel::Compare<Avx512, false>(text, other);
+    uint32_t stops;  // a bit where the texts differ or a ends (where they agree, b ends there too)
+    asm("vmovdqu8 %1, %%ymm16\n\t"
+        "vpcmpneqb %2, %%ymm16, %%k1\n\t"
+        "vptestnmb %%ymm16, %%ymm16, %%k2\n\t"
+        "kord %%k1, %%k2, %%k1\n\t"
+        "kmovd %%k1, %0"
+        : "=r"(stops)
+        : "m"(*reinterpret_cast<const uint8_t(*)[32]>(a)),
+          "m"(*reinterpret_cast<const uint8_t(*)[32]>(b))
+        : "xmm16", "k1", "k2");
+    // Laid out to fall through: every taken branch costs the short texts a fetch cycle.
+    if (stops != 0) [[likely]] {
+        const size_t i = static_cast<size_t>(__builtin_ctz(stops));
+        return {int32_t{a[i]} - int32_t{b[i]}, static_cast<int32_t>(i)};
+    }
+    return compare_kernel::Compare<Avx512, false>(text, other);
+}
+
 }  // namespace
 
-// Most texts compared end early: a first block of 32 bytes, inside the pages the texts start in,
-// answers them without the 64-byte loads that would split cache lines.
-CV_READS_WHOLE_BLOCKS Comparison StrCompareAvx512(const char* a, const char* b, int32_t fold) {
-    const auto* x = reinterpret_cast<const uint8_t*>(a);
-    const auto* y = reinterpret_cast<const uint8_t*>(b);
-    if (compare_kernel::RoomInPage(x) >= 32 && compare_kernel::RoomInPage(y) >= 32) {
-        const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(x));
-        const __m256i q = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(y));
-        uint32_t stops;
-        if (fold != 0) {
-            const __m256i bit5 = _mm256_set1_epi8(0x20);
-            const __m256i least = _mm256_min_epu8(p, q);
-            stops = _mm256_cmpneq_epi8_mask(_mm256_or_si256(p, bit5), _mm256_or_si256(q, bit5)) |
-                    _mm256_testn_epi8_mask(least, least);
-        } else {
-            stops = _mm256_cmpneq_epi8_mask(p, q) | _mm256_testn_epi8_mask(p, p);
-        }
-        if (stops != 0) {
-            const size_t i = static_cast<size_t>(__builtin_ctz(stops));
-            return {int32_t{x[i]} - int32_t{y[i]}, static_cast<int32_t>(i)};
-        }
-        return compare_kernel::Compare<Avx512>(x, y, fold != 0, 32);
-    }
-    return compare_kernel::Compare<Avx512>(x, y, fold != 0);
-}
+const CompareRoutines kCompareAvx512 = {Exact, compare_kernel::Routines<Avx512>().folded};
 
 }  // namespace corvalite
 

@@ -149,9 +149,39 @@ CV_READS_WHOLE_BLOCKS Comparison Compare(const uint8_t* a, const uint8_t* b, siz
     }
 }
 
+constexpr int32_t kUndecided = -1;
+
+// The first blocks of a comparison from the start. Most texts compared end or differ within a
+// few blocks: where both texts have four blocks of room in their pages, those are read unaligned,
+// one after another, with no test of alignment or page between them. (The OR of the two offsets in
+// their pages is at least the larger of them, so one test answers for both.) Undecided: index is
+// kUndecided and difference the index from which to go on.
+template <class V, bool kFold>
+CV_READS_WHOLE_BLOCKS inline Comparison FirstBlocks(const uint8_t* a, const uint8_t* b) {
+    constexpr size_t kWidth = V::kWidth;
+    const uintptr_t offsets = reinterpret_cast<uintptr_t>(a) | reinterpret_cast<uintptr_t>(b);
+    if ((offsets & (kPageSize - 1)) > kPageSize - 4 * kWidth) return {0, kUndecided};
+    for (size_t i = 0; i < 4 * kWidth; i += kWidth) {
+        const uint64_t stops = Stops<V, kFold>(V::LoadInBlocks(a + i), V::LoadInBlocks(b + i));
+        if (stops != 0) return At<V>(a, b, i + static_cast<size_t>(__builtin_ctzll(stops)));
+    }
+    return {static_cast<int32_t>(4 * kWidth), kUndecided};
+}
+
+// Out of line, each fold on its own: the two in one body make the compiler realign the stack for
+// every comparison.
+template <class V, bool kFold>
+[[gnu::noinline]] Comparison Compare(const char* text, const char* other) {
+    const auto* a = reinterpret_cast<const uint8_t*>(text);
+    const auto* b = reinterpret_cast<const uint8_t*>(other);
+    const Comparison first = FirstBlocks<V, kFold>(a, b);
+    if (first.index != kUndecided) return first;
+    return Compare<V, kFold>(a, b, static_cast<size_t>(first.difference));
+}
+
 template <class V>
-Comparison Compare(const uint8_t* a, const uint8_t* b, bool fold, size_t from = 0) {
-    return fold ? Compare<V, true>(a, b, from) : Compare<V, false>(a, b, from);
+constexpr CompareRoutines Routines() {
+    return {Compare<V, false>, Compare<V, true>};
 }
 
 }  // namespace corvalite::compare_kernel

@@ -1,5 +1,5 @@
 // fuzz/instr_fuzz.cpp: Instr on any text, pattern, start and flags, 8-bit and 16-bit, against a
-// plain model of its rules, and each vector scan against its scalar twin; StrCompare of the
+// plain model of its rules, and each vector scan and linear search against its scalar twin; StrCompare of the
 // pattern and the text on every instruction set against its scalar twin too. The texts sit in heap
 // blocks of their exact size, so AddressSanitizer sees any read past a terminator that is not a
 // whole-block read.
@@ -12,6 +12,7 @@
 #include "platform/kernel/case_map.hpp"
 #include "runtime/strings/compare.hpp"
 #include "runtime/strings/search.hpp"
+#include "runtime/strings/search_linear.hpp"
 #include "runtime/strings/search_scan.hpp"
 
 namespace {
@@ -90,13 +91,31 @@ void CheckScans(const uint8_t* text, size_t len, const std::string& pattern, uin
     const Needle needle{reinterpret_cast<const uint8_t*>(pattern.data()), pattern.size(), fold};
     const size_t from = len == 0 ? 0 : mode % (len + 1);
     const int64_t last = int64_t(len) - int64_t(pattern.size()) - int64_t(mode % 5);
+    const int64_t limit = int64_t(len) - int64_t(mode % 7);
     const int64_t forward = FindForwardScalar(text, from, needle);
     const int64_t backward = FindBackwardScalar(text, last, needle);
+    uint64_t measured = 0, length = 0;
+    const int64_t lastMatch = FindLastScalar(text, limit, needle, &measured);
+    if (FindForwardLinear(text, from, needle) != forward) Fail("forward linear");
+    if (FindBackwardLinear(text, last, needle) != backward) Fail("backward linear");
+    if (FindLastLinear(text, 0, limit, needle, -1, &length) != lastMatch || length != measured)
+        Fail("last linear");
     for (VectorIsa isa : {VectorIsa::kSse2, VectorIsa::kAvx2, VectorIsa::kAvx512}) {
         if (!VectorIsaAvailable(isa)) continue;
         if (FindForwardOn(isa, text, from, needle) != forward) Fail("forward scan");
         if (FindBackwardOn(isa, text, last, needle) != backward) Fail("backward scan");
+        if (FindLastOn(isa, text, limit, needle, &length) != lastMatch || length != measured)
+            Fail("last scan");
     }
+}
+
+// Flag bit 3 (which Instr ignores) asks for periodic data: the text and the pattern repeated,
+// so that candidates come densely and the scans hand over to the linear search.
+std::string Repeated(const std::string& unit, size_t size) {
+    std::string out;
+    while (!unit.empty() && out.size() < size) out += unit;
+    out.resize(unit.empty() ? 0 : size);
+    return out;
 }
 
 void CheckCompare(const char* a, const char* b, int32_t fold) {
@@ -125,6 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string text(reinterpret_cast<const char*>(data + cut), size - cut);
         pattern.resize(std::strlen(pattern.c_str()));
         text.resize(std::strlen(text.c_str()));
+        if ((flags & 8) != 0) {
+            // The last byte of the input's pattern stays the repeated pattern's last: one change
+            // in a periodic pattern.
+            const char end = pattern.empty() ? 'b' : pattern.back();
+            pattern = Repeated(pattern, pattern.size() * 5);
+            if (!pattern.empty()) pattern.back() = end;
+            text = Repeated(text, 1500 + size_t(flags >> 4) * 64);
+        }
         char* textBlock = static_cast<char*>(std::malloc(text.size() + 1));
         char* patternBlock = static_cast<char*>(std::malloc(pattern.size() + 1));
         std::memcpy(textBlock, text.c_str(), text.size() + 1);

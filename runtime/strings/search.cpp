@@ -99,8 +99,22 @@ Match Backward(const uint8_t* text, int32_t start, const Needle& needle, bool wh
                bool trustSeen) {
     const int64_t length = static_cast<int64_t>(needle.length);
     int64_t last;  // 0-based offset of the first candidate
-    if (start < 0) {
-        const int64_t textLength = static_cast<int64_t>(Prefix(text, kUnbounded, false));
+    const bool lengthKnown = trustSeen && seen.text == text && seen.whole;
+    if (start < 0 && !lengthKnown) {
+        // From the end: one pass finds the terminator and the last match before it. A single
+        // character is compared exactly and needs no whole-word test.
+        const Needle searched =
+            length == 1 ? Needle{needle.bytes, 1, ScanFold::kExact} : needle;
+        uint64_t textLength = 0;
+        const int64_t hit = FindLast(text, kLastReportable, searched, &textLength);
+        seen = Seen{};
+        Learn(text, textLength, true);
+        if (hit < 0) return {nullptr, 0};
+        if (length == 1 || !wholeWord || StandsAlone(text, hit, needle.length))
+            return Found(text, hit, needle.length);
+        last = hit - 1;
+    } else if (start < 0) {
+        const int64_t textLength = static_cast<int64_t>(Prefix(text, kUnbounded, trustSeen));
         last = textLength - length;
     } else {
         const int64_t e = start > 0 ? int64_t{start} : int64_t{InstrPos} + 1;

@@ -37,6 +37,17 @@ int64_t FindBackwardScalar(const uint8_t* text, int64_t last, const Needle& need
     return -1;
 }
 
+int64_t FindLastScalar(const uint8_t* text, int64_t limit, const Needle& needle,
+                       uint64_t* length) {
+    int64_t last = -1;
+    size_t at = 0;
+    for (; text[at] != 0; ++at) {
+        if (int64_t(at) <= limit && MatchesAt(text + at, needle)) last = int64_t(at);
+    }
+    *length = at;
+    return last;
+}
+
 int64_t FindForwardOn(VectorIsa isa, const uint8_t* text, size_t from, const Needle& needle) {
     switch (isa) {
         case VectorIsa::kAvx512:
@@ -61,12 +72,43 @@ int64_t FindBackwardOn(VectorIsa isa, const uint8_t* text, int64_t last, const N
     return FindBackwardSse2(text, last, needle);
 }
 
+int64_t FindLastOn(VectorIsa isa, const uint8_t* text, int64_t limit, const Needle& needle,
+                   uint64_t* length) {
+    switch (isa) {
+        case VectorIsa::kAvx512:
+            return FindLastAvx512(text, limit, needle, length);
+        case VectorIsa::kAvx2:
+            return FindLastAvx2(text, limit, needle, length);
+        case VectorIsa::kSse2:
+            break;
+    }
+    return FindLastSse2(text, limit, needle, length);
+}
+
+// The forward scan serves every short-text search, so it is chosen once, at start-up.
+using ForwardScan = int64_t (*)(const uint8_t*, size_t, const Needle&);
+const ForwardScan bestForward = [] {
+    switch (BestVectorIsa()) {
+        case VectorIsa::kAvx512:
+            return &FindForwardAvx512;
+        case VectorIsa::kAvx2:
+            return &FindForwardAvx2;
+        case VectorIsa::kSse2:
+            break;
+    }
+    return &FindForwardSse2;
+}();
+
 int64_t FindForward(const uint8_t* text, size_t from, const Needle& needle) {
-    return FindForwardOn(BestVectorIsa(), text, from, needle);
+    return bestForward(text, from, needle);
 }
 
 int64_t FindBackward(const uint8_t* text, int64_t last, const Needle& needle) {
     return FindBackwardOn(BestVectorIsa(), text, last, needle);
+}
+
+int64_t FindLast(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length) {
+    return FindLastOn(BestVectorIsa(), text, limit, needle, length);
 }
 
 }  // namespace corvalite

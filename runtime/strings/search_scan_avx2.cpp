@@ -25,6 +25,10 @@ int64_t FindBackwardAvx2(const uint8_t* text, int64_t last, const Needle& needle
     return search_kernel::Backward<Avx2Lanes>(text, last, needle);
 }
 
+int64_t FindLastAvx2(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length) {
+    return search_kernel::Last<Avx2Lanes>(text, limit, needle, length);
+}
+
 }  // namespace corvalite
 
 #if defined(__clang__)

@@ -25,6 +25,10 @@ int64_t FindBackwardAvx512(const uint8_t* text, int64_t last, const Needle& need
     return search_kernel::Backward<Avx512Lanes>(text, last, needle);
 }
 
+int64_t FindLastAvx512(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length) {
+    return search_kernel::Last<Avx512Lanes>(text, limit, needle, length);
+}
+
 }  // namespace corvalite
 
 #if defined(__clang__)

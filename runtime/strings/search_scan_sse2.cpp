@@ -16,4 +16,8 @@ int64_t FindBackwardSse2(const uint8_t* text, int64_t last, const Needle& needle
     return search_kernel::Backward<Sse2Lanes>(text, last, needle);
 }
 
+int64_t FindLastSse2(const uint8_t* text, int64_t limit, const Needle& needle, uint64_t* length) {
+    return search_kernel::Last<Sse2Lanes>(text, limit, needle, length);
+}
+
 }  // namespace corvalite

@@ -98,6 +98,10 @@ TEST(Instr, FindsBackwards) {
         {"a long match may reach past the start", 4, "xabcdefg", "abcdef", kBackwards, 2},
         {"start beyond the end is cut to the text", 50, "abcab", "ab", kBackwards, 4},
         {"nothing below position 1", 2, "abcab", "ab", kBackwards, 0},
+        {"from the end, the last of overlapping matches", -1, "xaaaa", "aaa", kBackwards, 3},
+        {"from the end, first byte folded", -1, "xbc Abc aBc", "abc", kBackwards | kFoldFirst, 5},
+        {"from the end, the last whole word is not the last match", -1, "ab abc abcd", "abc",
+         kBackwards | kWholeWord, 4},
     };
     RunRows(rows, std::size(rows));
 }
@@ -109,6 +113,39 @@ TEST(Instr, FindsBackwardsAcrossManyBlocks) {
     EXPECT_EQ(Instr(-1, Addr(text.c_str()), Addr("ab"), kBackwards).position, 231);
     EXPECT_EQ(Instr(0, Addr(text.c_str()), Addr("ab"), kBackwards).position, 6);
     EXPECT_EQ(Instr(0, Addr(text.c_str()), Addr("ab"), kBackwards).position, 0);
+}
+
+TEST(Instr, ListsEveryMatchInAPeriodicText) {
+    // A run of "a" with a pattern of "a" holding one "b": every position but a few is a
+    // candidate. Every match is listed, forwards and backwards, exact and folded.
+    std::string text(3000, 'a');
+    std::string pattern(200, 'a');
+    pattern[66] = 'b';
+    const size_t planted[] = {100, 1000, 1500, 2700};
+    for (size_t at : planted) text[at + 66] = 'b';
+    struct Pass {
+        const char* pattern;
+        uint32_t flags;
+    };
+    std::string folded = pattern;
+    for (char& c : folded) c = char(c - 32);
+    for (const Pass& pass : {Pass{pattern.c_str(), 0}, Pass{folded.c_str(), kFoldCase},
+                             Pass{pattern.c_str(), kFoldFirst}}) {
+        SCOPED_TRACE(pass.flags);
+        int32_t position = Instr(1, Addr(text.c_str()), Addr(pass.pattern), pass.flags).position;
+        for (size_t at : planted) {
+            EXPECT_EQ(position, int32_t(at + 1));
+            position = Instr(0, Addr(text.c_str()), Addr(pass.pattern), pass.flags).position;
+        }
+        EXPECT_EQ(position, 0);
+        const uint32_t back = pass.flags | kBackwards;
+        position = Instr(-1, Addr(text.c_str()), Addr(pass.pattern), back).position;
+        for (size_t i = std::size(planted); i-- > 0;) {
+            EXPECT_EQ(position, int32_t(planted[i] + 1));
+            position = Instr(0, Addr(text.c_str()), Addr(pass.pattern), back).position;
+        }
+        EXPECT_EQ(position, 0);
+    }
 }
 
 TEST(Instr, ContinuesFromTheLastMatch) {

@@ -4,13 +4,7 @@
 
 #include "runtime/strings/compare.hpp"
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt"))), \
-                             apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,bmi,bmi2,lzcnt,popcnt")
-#endif
+#include "runtime/strings/isa_target_avx2.hpp"
 
 #include "runtime/strings/compare_kernel.hpp"
 #include "runtime/strings/lanes_avx2.hpp"
@@ -34,8 +28,4 @@ const CompareRoutines kCompareAvx2 = compare_kernel::Routines<Avx2>();
 
 }  // namespace corvalite
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "runtime/strings/isa_target_end.hpp"

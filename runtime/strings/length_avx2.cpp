@@ -4,13 +4,7 @@
 
 #include "runtime/strings/length.hpp"
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,lzcnt,popcnt"))), \
-                             apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,bmi,bmi2,lzcnt,popcnt")
-#endif
+#include "runtime/strings/isa_target_avx2.hpp"
 
 #include "runtime/strings/length_kernel.hpp"
 #include "runtime/strings/length_lanes_avx2.hpp"
@@ -27,8 +21,4 @@ uint64_t WStrLenAvx2(const char16_t* text) {
 
 }  // namespace corvalite
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "runtime/strings/isa_target_end.hpp"

@@ -4,14 +4,7 @@
 
 #include "runtime/strings/length.hpp"
 
-#if defined(__clang__)
-#pragma clang attribute push(                                                        \
-    __attribute__((target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,lzcnt,popcnt"))), \
-    apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx512vl,avx2,bmi,bmi2,lzcnt,popcnt")
-#endif
+#include "runtime/strings/isa_target_avx512.hpp"
 
 #include "runtime/strings/lanes_avx2.hpp"
 #include "runtime/strings/lanes_avx512.hpp"
@@ -73,8 +66,4 @@ uint64_t WStrLenAvx512(const char16_t* text) {
 
 }  // namespace corvalite
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "runtime/strings/isa_target_end.hpp"

@@ -4,13 +4,7 @@
 
 #include "runtime/strings/search_scan.hpp"
 
-#if defined(__clang__)
-#pragma clang attribute push( \
-    __attribute__((target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx512f,avx512bw,avx2,bmi,bmi2,lzcnt,popcnt")
-#endif
+#include "runtime/strings/isa_target_avx512.hpp"
 
 #include "runtime/strings/lanes_avx512.hpp"
 #include "runtime/strings/search_kernel.hpp"
@@ -31,8 +25,4 @@ int64_t FindLastAvx512(const uint8_t* text, int64_t limit, const Needle& needle,
 
 }  // namespace corvalite
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "runtime/strings/isa_target_end.hpp"

@@ -86,6 +86,7 @@ struct Temp {
 constexpr int kElements = 4;
 constexpr int kMostSteps = 48;
 constexpr uint32_t kMostListed = (kScratchSizedEnd - kScratchWrap) / sizeof(uintptr_t) - 16;
+constexpr uint64_t kLargestReplaced = 8u << 20;
 
 class Program {
 public:
@@ -245,11 +246,15 @@ private:
         const std::string pattern = from.substr(0, 1 + Byte() % 3);
         const std::string& replacement = texts_[Byte() & 3];
         const uint32_t flags = (Byte() & 7) | uint32_t{static_cast<uint8_t>(Byte() & 3)} << 8;
+        // A list past the scratch is a fatal error, not a finding; results of many megabytes,
+        // grown step after step, only make the fuzzer slow (the replacing fuzzer takes those).
         uint32_t count = 0;
-        std::string want = text_models::ReplaceAll(source.model, pattern, replacement, flags & 7,
-                                                   flags >> 8, &count);
-        // A list past the scratch is a fatal error, not a finding.
-        if (count > kMostListed) return;
+        const size_t kept =
+            text_models::ReplaceAll(source.model, pattern, "", flags & 7, flags >> 8, &count).size();
+        if (count > kMostListed || kept + uint64_t{count} * replacement.size() > kLargestReplaced)
+            return;
+        std::string want =
+            text_models::ReplaceAll(source.model, pattern, replacement, flags & 7, flags >> 8);
         const StrDesc& temp = ReplaceStr(source.at, Keep(pattern), replacement.c_str(), flags);
         Check(temp.length == static_cast<int32_t>(want.size()));
         Push({std::move(want), true, true, true});

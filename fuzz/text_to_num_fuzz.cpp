@@ -13,6 +13,7 @@
 #include "runtime/numbers/parse.hpp"
 #include "runtime/numbers/parse_digits.hpp"
 #include "runtime/strings/temporaries.hpp"
+#include "tests/support/number_twins.hpp"
 
 using namespace corvalite;
 
@@ -38,24 +39,7 @@ char* PageEnd() {
 
 // Both readings of the text at `at` into every type: results and stored bytes agree.
 void CheckTwin(const char* at) {
-    for (int32_t type = 0; type <= 7; ++type) {
-        const bool toRegister =
-            type == kNumRegisterDouble || type == kNumRegisterInt64 || type == kNumRegisterInt64b;
-        unsigned char got[16], want[16];
-        std::memset(got, 0x5A, sizeof got);
-        std::memset(want, 0x5A, sizeof want);
-        SseRegisters[6] = 0;
-        const NumParse scalar = parse::TextToNumScalar(
-            at, toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(want), type);
-        if (toRegister) std::memcpy(want, &SseRegisters[6], 8);
-        SseRegisters[6] = 0;
-        const NumParse eight =
-            TextToNum(reinterpret_cast<uintptr_t>(at),
-                      toRegister ? SseWord(6) : reinterpret_cast<uintptr_t>(got), type);
-        if (toRegister) std::memcpy(got, &SseRegisters[6], 8);
-        Check(eight.value == scalar.value && eight.taken == scalar.taken);
-        Check(std::memcmp(got, want, sizeof got) == 0);
-    }
+    Check(testing_support::FirstTypeReadDifferently(at) < 0);
 }
 
 }  // namespace

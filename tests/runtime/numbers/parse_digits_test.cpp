@@ -13,6 +13,7 @@
 #include "runtime/numbers/format.hpp"
 #include "runtime/numbers/parse.hpp"
 #include "tests/support/guarded_page.hpp"
+#include "tests/support/number_twins.hpp"
 #include "tests/support/operands.hpp"
 
 namespace corvalite {
@@ -104,22 +105,7 @@ std::vector<std::string> Texts() {
 
 // Both readings of text at `at`, into every type; results and stored bytes must agree.
 void ExpectSameAsScalar(const char* at) {
-    for (int32_t type = 0; type <= 7; ++type) {
-        const bool toRegister =
-            type == kNumRegisterDouble || type == kNumRegisterInt64 || type == kNumRegisterInt64b;
-        unsigned char got[16], want[16];
-        std::memset(got, 0xA5, sizeof got);
-        std::memset(want, 0xA5, sizeof want);
-        SseRegisters[2] = 0xA5A5;
-        const NumParse scalar = TextToNumScalar(at, toRegister ? SseWord(2) : Addr(want), type);
-        if (toRegister) std::memcpy(want, &SseRegisters[2], 8);
-        SseRegisters[2] = 0xA5A5;
-        const NumParse eight = TextToNum(Addr(at), toRegister ? SseWord(2) : Addr(got), type);
-        if (toRegister) std::memcpy(got, &SseRegisters[2], 8);
-        ASSERT_EQ(eight.value, scalar.value) << "type " << type;
-        ASSERT_EQ(eight.taken, scalar.taken) << "type " << type;
-        ASSERT_EQ(std::memcmp(got, want, sizeof got), 0) << "type " << type;
-    }
+    ASSERT_EQ(testing_support::FirstTypeReadDifferently(at), -1) << "the type read differently";
 }
 
 TEST(TextToNum, EightDigitReadingMatchesTheScalarTwin) {
